@@ -1,0 +1,7 @@
+#include "app/Register.h"
+
+namespace Project {
+
+void RegisterApp(Engine::Types&) {}
+
+} // namespace Project

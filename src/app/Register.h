@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/content/Types.h"
+
+namespace Project {
+
+/// Makes this room's behaviours, assets and records known by name.
+void RegisterApp(Engine::Types& types);
+
+} // namespace Project

@@ -1,0 +1,7 @@
+#include "core/Register.h"
+
+namespace Core {
+
+void RegisterCore(Engine::Types&) {}
+
+} // namespace Core

@@ -1,0 +1,7 @@
+#include "presentation/Register.h"
+
+namespace Project {
+
+void RegisterPresentation(Engine::Types&) {}
+
+} // namespace Project

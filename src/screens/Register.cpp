@@ -1,0 +1,7 @@
+#include "screens/Register.h"
+
+namespace Project {
+
+void RegisterScreens(Engine::Types&) {}
+
+} // namespace Project

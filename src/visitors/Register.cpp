@@ -1,0 +1,7 @@
+#include "visitors/Register.h"
+
+namespace Project {
+
+void RegisterVisitors(Engine::Types&) {}
+
+} // namespace Project

@@ -1,0 +1,7 @@
+#include "world/Register.h"
+
+namespace Project {
+
+void RegisterWorld(Engine::Types&) {}
+
+} // namespace Project
