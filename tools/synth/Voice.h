@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Recipe.h"
+
+#include <random>
+
+namespace Synth {
+
+constexpr int SampleRate = 44100;
+
+/// Random numbers that are the same on every machine, so that a recipe always gives the same file.
+class Dice {
+public:
+    /// A number from -1 to 1.
+    float Roll() { return static_cast<float>(generator()) / (std::minstd_rand::max() / 2) - 1; }
+
+private:
+    std::minstd_rand generator;
+};
+
+/// The samples of one note, from silence to silence.
+std::vector<float> Play(const Instrument& instrument, float pitch, float length, Dice& dice);
+
+} // namespace Synth
