@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A file could not be read or written. The message names the file and the reason.
+class FileError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole-file reading and writing. Every function throws `FileError` when it fails.
+namespace Files {
+
+std::string ReadText(const std::filesystem::path& path);
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+
+/// Writes the file whole or not at all: after a failure or a power cut it holds either the old or the new content.
+/// Missing folders are created.
+void WriteWhole(const std::filesystem::path& path, std::string_view text);
+void WriteWhole(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+/// Moves an unreadable file to a free name that ends in ".damaged", so that what replaces it destroys nothing.
+void SetAside(const std::filesystem::path& path);
+
+} // namespace Files
+
+/// A fresh folder that is removed, with all it holds, when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace Engine
