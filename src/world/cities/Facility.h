@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Namespaces.h"
+#include "core/time/CityUnload.h"
 
 namespace Project {
 
@@ -14,13 +15,6 @@ public:
 class IAgentStateSource {
 public:
     virtual ~IAgentStateSource() = default;
-};
-
-/// Told before the current city is taken down, while its scene and its guests still exist.
-class IPrepareToCityUnload {
-public:
-    virtual ~IPrepareToCityUnload() = default;
-    virtual void OnPreCityUnload() = 0;
 };
 
 } // namespace Project
