@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/Colour.h"
+#include "engine/reactive/Subject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+
+namespace Engine {
+
+class Drawable;
+class WorldPainter;
+
+/// Draws frames. GL is not touched until the first one, so a run that draws nothing needs no context.
+class Renderer final : public Module {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer() override;
+
+    /// Draws the main camera's view and then the overlay into the bound framebuffer, which has the screen's size.
+    void DrawFrame();
+    /// Draws what a camera sees into a texture, top row first.
+    void Film(const Camera& camera, Gl::Target& target);
+    /// Draws one object and what is switched on within it, even if it is not in the scene, in the same way.
+    void Film(SceneObject& object, const View& view, Colour background, Gl::Target& target);
+
+    /// Before a camera's view is collected: the last moment to pose what it may see.
+    Subject<View> Preparing;
+    /// After the main camera has drawn, for what lies over the world but under the interface. Not while it is off.
+    Subject<View> WorldDrawn;
+    /// The last step of every frame. For both of these the viewport is the screen, the depth test and culling are
+    /// off, and blending is on for premultiplied alpha.
+    Subject<> Overlay;
+
+    std::int64_t FramesDrawn() const { return framesDrawn; }
+    /// Of the last frame drawn.
+    Statistics statistics;
+
+private:
+    friend class Drawable;
+
+    WorldPainter& Painter();
+
+    std::vector<Drawable*> drawables;
+    std::unique_ptr<WorldPainter> painter;
+    std::int64_t framesDrawn = 0;
+};
+
+} // namespace Engine
