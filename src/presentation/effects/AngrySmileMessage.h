@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Namespaces.h"
+
+#include <cstdint>
+
+namespace Project {
+
+enum class LocationType : std::int32_t;
+
+enum class AngrySmileSource { None, Entrance, Lockers, Workouts };
+
+/// What a guest is angry about. The game's broker carries it when the player taps the guest's bubble.
+struct AngrySmileMessage {
+    static AngrySmileMessage Entrance() { return {AngrySmileSource::Entrance}; }
+    static AngrySmileMessage Lockers() { return {AngrySmileSource::Lockers}; }
+    static AngrySmileMessage Workouts(LocationType type) { return {AngrySmileSource::Workouts, type}; }
+
+    AngrySmileSource source = AngrySmileSource::None;
+    LocationType location{};
+};
+
+} // namespace Project
