@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/Namespaces.h"
-
-#include <cstdint>
+#include "world/locations/LocationType.h"
 
 namespace Project {
-
-enum class LocationType : std::int32_t;
 
 enum class AngrySmileSource { None, Entrance, Lockers, Workouts };
 
@@ -17,7 +13,7 @@ struct AngrySmileMessage {
     static AngrySmileMessage Workouts(LocationType type) { return {AngrySmileSource::Workouts, type}; }
 
     AngrySmileSource source = AngrySmileSource::None;
-    LocationType location{};
+    LocationType location = LocationType::None;
 };
 
 } // namespace Project

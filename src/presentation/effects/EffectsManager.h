@@ -7,7 +7,7 @@
 
 namespace Project {
 
-class BigNumber;
+struct BigNumber;
 class IRewardedPromotionSource;
 class WorldSpaceEffects;
 
