@@ -1,7 +1,10 @@
 #include "engine/Register.h"
 
+#include "engine/audio/SoundMixer.h"
 namespace Engine {
 
-void RegisterEngine(Types&) {}
+void RegisterEngine(Types& types) {
+    RegisterAudio(types);
+}
 
 } // namespace Engine
