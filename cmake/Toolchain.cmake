@@ -15,7 +15,7 @@ endif()
 
 # Money and curves are rounded to float at every step, so multiplications and additions must not be fused.
 add_compile_options(-ffp-contract=off -fpch-preprocess)
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct)
 # GCC 12 reports these falsely inside the standard library once it optimizes.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)

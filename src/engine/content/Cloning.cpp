@@ -1,0 +1,71 @@
+#include "engine/content/Cloning.h"
+
+#include <stdexcept>
+
+#include "engine/base/TypeName.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Types.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+Cloning::Cloning(const SceneObject& original, Handle<SceneObject> parent) {
+    auto made = CopyStructure(original);
+    for (const auto& [from, to] : behaviours) Fields::Of(*to).CloneFrom(Fields::Of(*from), *this);
+    copy = &(parent ? *parent : Use<Scene>().Root()).Adopt(std::move(made));
+}
+
+Handle<SceneObject> Cloning::Finish() {
+    copy->RefreshActivity();
+    return copy;
+}
+
+Tracked* Cloning::Counterpart(Tracked* original) const {
+    const auto found = counterparts.find(original);
+    return found == counterparts.end() ? original : found->second;
+}
+
+std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original) {
+    std::unique_ptr<SceneObject> object(new SceneObject(original.name));
+    object->localPosition = original.localPosition;
+    object->localRotation = original.localRotation;
+    object->localScale = original.localScale;
+    object->activeSelf = original.activeSelf;
+    counterparts[&original] = object.get();
+
+    for (const auto& behaviour : original.behaviours) {
+        const std::type_info& type = typeid(*behaviour);
+        const auto make = Use<Types>().FindBehaviour(type);
+        if (!make) throw std::logic_error(TypeName(type) + " is not registered, so it can't be cloned");
+        Behaviour& made = object->Attach(make());
+        made.enabled = behaviour->enabled;
+        counterparts[behaviour.get()] = &made;
+        behaviours.emplace_back(behaviour.get(), &made);
+    }
+    for (const auto& child : original.children) {
+        if (!child->doomed) object->Adopt(CopyStructure(*child));
+    }
+    return object;
+}
+
+Handle<SceneObject> Instantiate(const SceneObject& original, Handle<SceneObject> parent) {
+    return Cloning(original, std::move(parent)).Finish();
+}
+
+Handle<SceneObject> Instantiate(const TemplateRef& original, Handle<SceneObject> parent) {
+    return Instantiate(original.Load()->Root(), std::move(parent));
+}
+
+Handle<SceneObject> Instantiate(const SceneObject& original, Vec3 position, Quat rotation, Handle<SceneObject> parent) {
+    Cloning cloning(original, std::move(parent));
+    cloning.Copy().SetPose(position, rotation);
+    return cloning.Finish();
+}
+
+Handle<SceneObject> InstantiateInactive(const SceneObject& original, Handle<SceneObject> parent) {
+    Cloning cloning(original, std::move(parent));
+    cloning.Copy().SetActive(false);
+    return cloning.Finish();
+}
+
+} // namespace Engine
