@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/controllers/MainController.h"
+#include "core/states/StackState.h"
+#include "core/time/DateTime.h"
+#include "engine/reactive/Subject.h"
+
+namespace Project {
+
+class ISaveMeta;
+
+NAMED_ENUM(GameCycleState, std::int32_t, None = 0, SessionClosed, SessionActive);
+
+/// Whether a session is running.
+class GameCycleComponent final : public Component {
+public:
+    GameCycleState gameCycleState = GameCycleState::None;
+};
+
+/// Runs the life of sessions: chooses a save, loads it or starts anew, falls back when that fails, and autosaves.
+class GameCycleController final : public MainController {
+public:
+    void SetEntity(const EntityPtr& value) override;
+
+    GameCycleState GetGameCycleState() const { return gameCycleComponent->gameCycleState; }
+    void SetGameCycleState(GameCycleState state);
+    bool IsSessionActive() const { return GetGameCycleState() == GameCycleState::SessionActive; }
+    /// From the start of a `Continue`, a new game or a load until it has ended, one way or the other.
+    bool IsLoading() const { return flowsRunning > 0; }
+
+    /// Loads the best save, or starts a new game if there is none. It is ignored while a load is under way.
+    void Continue();
+    void NewGame();
+    void NewGame(std::string_view gameConfig);
+    void HotLoadGame(std::shared_ptr<ISaveMeta> saveMeta);
+
+    bool IsSaveForbidden() const { return isSaveForbidden; }
+    void ForbidSave() { isSaveForbidden = true; }
+    void AllowSave() { isSaveForbidden = false; }
+    bool ShouldSave() const { return IsSessionActive() && !isSaveForbidden; }
+    /// Does nothing unless it `ShouldSave`.
+    void TryCreateAutoSave(bool createCloudSave, bool ignoreCloudInterval);
+
+    /// Call it before showing a video, so that coming back doesn't reload the session however long it took.
+    void DontLoadOnFocus() { dontLoadOnFocus = true; }
+    /// Call it once the video is over, in case it never took the focus.
+    void ResumeLoadOnFocus();
+
+    Subject<> OnSessionStart;
+    Subject<> OnSessionClosed;
+
+private:
+    using FlowEnd = std::function<void(const IStackStateMachine&)>;
+
+    void PrimeInitialization() override;
+    void FinishInitialization() override;
+
+    void RunFlow(StateList states, BrimbleErrors codeOfExceptions, FlowEnd onEnd);
+    void OnNewGameEnded(const IStackStateMachine& machine);
+    void OnLoadEnded(const IStackStateMachine& machine, const std::shared_ptr<ISaveMeta>& saveMeta);
+    void FallBackFrom(const std::shared_ptr<ISaveMeta>& saveMeta, const BrimbleError& error);
+    void OnFocusLost();
+    void OnFocusRegained();
+    void OnSignedIn();
+
+    std::shared_ptr<GameCycleComponent> gameCycleComponent;
+    DateTime lostFocusTime;
+    bool lostFocusInGame = false;
+    bool dontLoadOnFocus = false;
+    bool isSaveForbidden = false;
+    int flowsRunning = 0;
+};
+
+/// Stops autosaves, purchases and the handling of focus until `AllowSave`.
+class ForbidSave final : public InstantState {
+public:
+    void Enter(IStackStateMachine& machine) override;
+};
+
+/// Undoes `ForbidSave`.
+class AllowSave final : public InstantState {
+public:
+    void Enter(IStackStateMachine& machine) override;
+};
+
+} // namespace Project
