@@ -7,6 +7,7 @@
 
 #include "app/saves/ISaveMeta.h"
 #include "core/controllers/MainController.h"
+#include "engine/reactive/Subject.h"
 
 namespace Project {
 
@@ -42,6 +43,9 @@ public:
     void SaveToBackup(const ISaveMeta& save);
     /// Under a name that ends in ".damaged", where no later save overwrites it.
     static void KeepDamagedCopy(const ISaveMeta& save);
+
+    /// Emits each time the autosave file has been written.
+    Subject<> OnAutoSaved;
 
 private:
     void PrimeInitialization() override { RefreshSaves(); }
