@@ -167,7 +167,6 @@ protected:
     void CompleteOnStart(IStackStateMachine& machine) override { InterruptAndComplete(machine); }
 
 private:
-    /// Ends the wait with the state, too, when a machine drops it unannounced.
     Lifetime waiting;
 };
 

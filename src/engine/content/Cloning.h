@@ -12,6 +12,8 @@ namespace Engine {
 /// One deep copy of a scene object, in which references to its own parts lead to the copy's parts.
 class Cloning {
 public:
+    /// Copies no object, so every reference stays as it is. For the fields of an asset.
+    Cloning() = default;
     /// The copy has not been activated yet, so it can be placed and set up first; `Finish` does that.
     Cloning(const SceneObject& original, Handle<SceneObject> parent);
 

@@ -43,7 +43,9 @@ namespace {
 
 constexpr int DeepestUse = 32;
 
-Json Parse(const fs::path& file, std::string_view text) {
+} // namespace
+
+Json Content::Parse(const fs::path& file, std::string_view text) {
     // The parser would let the last of two equal keys win without a word.
     std::vector<std::set<std::string>> keys;
     const auto refuseRepeatedKeys = [&](int, Json::parse_event_t event, Json& parsed) {
@@ -61,13 +63,12 @@ Json Parse(const fs::path& file, std::string_view text) {
     }
 }
 
-} // namespace
-
 Content::Content() = default;
 Content::~Content() = default;
 
 void Content::AddFolder(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw ContentError(folder.string() + ": no such content folder");
+    if (mainFolder.empty()) mainFolder = folder;
     const std::set<fs::path> files(fs::recursive_directory_iterator(folder), {});
     for (const fs::path& file : files) {
         if (file.extension() == ".json") {
@@ -188,6 +189,12 @@ std::shared_ptr<Asset> Content::Build(Definition& definition, const std::optiona
 
 std::shared_ptr<Asset> Content::Make(const Node& node, std::shared_ptr<Asset> (*makeUntyped)()) {
     return MakeData(node, {}, makeUntyped);
+}
+
+std::shared_ptr<Asset> Content::MakeUnlisted(std::string id, const fs::path& file, Json json) {
+    Definition definition{std::move(id), file};
+    definition.json = std::move(json);
+    return Build(definition, std::nullopt);
 }
 
 Json Content::Flatten(const Node& node, int depth) {

@@ -34,6 +34,12 @@ public:
     /// Indexes JSON text as if it were a file of that name.
     void AddText(const std::filesystem::path& file, std::string_view text);
 
+    /// The first folder that was added; empty if there is none.
+    const std::filesystem::path& MainFolder() const { return mainFolder; }
+    /// Parses the text of a content file. Throws `ContentError`.
+    static Json Parse(const std::filesystem::path& file, std::string_view text);
+
+    std::size_t Size() const { return definitions.size(); }
     bool Has(std::string_view id) const;
     /// By id. Definitions that only others can complete are left out.
     std::vector<Listing> List() const;
@@ -43,6 +49,8 @@ public:
     std::shared_ptr<Asset> Get(std::string_view id);
     /// Makes an asset, with or without a "type", from a value that is not in the index.
     std::shared_ptr<Asset> Make(const Node& node, std::shared_ptr<Asset> (*makeUntyped)() = nullptr);
+    /// Makes a template or a data asset from a definition that is not in the index.
+    std::shared_ptr<Asset> MakeUnlisted(std::string id, const std::filesystem::path& file, Json json);
     /// The template that `{"use": id, "with": arguments}` stands for.
     const Template& Variant(const Node& id, const std::optional<Node>& arguments);
 
@@ -66,6 +74,7 @@ private:
 
     std::map<std::string, std::unique_ptr<Definition>, std::less<>> definitions;
     std::vector<Reference> references;
+    std::filesystem::path mainFolder;
 };
 
 } // namespace Engine
