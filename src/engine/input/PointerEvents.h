@@ -47,8 +47,8 @@ struct IPointerClickHandler {
 
 struct IDragHandler {
     virtual ~IDragHandler() = default;
-    /// At the press, before it is known whether a drag follows.
-    virtual void OnPotentialDrag(const PointerEvent&) {}
+    /// At the press, before it is known whether a drag follows. True keeps the press from everything else.
+    virtual bool OnPotentialDrag(const PointerEvent&) { return false; }
     /// While this holds, a press within waits a moment before it is delivered, in case it turns into a drag.
     virtual bool DelaysPresses() const { return false; }
     virtual void OnBeginDrag(const PointerEvent&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"

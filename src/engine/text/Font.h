@@ -35,7 +35,6 @@ public:
     /// From this font, its fallbacks or the general ones; else this font's sign for a missing glyph.
     Glyph Find(char32_t character);
     float Kerning(unsigned left, unsigned right) const;
-    float CapHeight() const { return capHeight; }
     /// With `outline`, grown by that many pixels all round.
     Bitmap Render(unsigned index, int pixelSize, float outline) const;
 
@@ -48,7 +47,6 @@ private:
     std::vector<std::shared_ptr<Font>> fallbacks;
     std::shared_ptr<FT_LibraryRec_> library;
     FT_FaceRec_* face = nullptr;
-    float capHeight = 0.7f;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextStyle.h"
 
@@ -25,6 +25,8 @@ struct Letter {
 /// latest of its own kind, so they may close in any order. Anything else in angle brackets is shown as it stands.
 std::vector<Letter> ReadLetters(std::string_view text, Font& font, float size);
 std::string WithoutTags(std::string_view text);
+/// Where an inline sprite stands around the pen, in fractions of the font size.
+Rect SpriteBounds(const Sprite& sprite);
 
 /// Letters broken into lines.
 struct Paragraph {

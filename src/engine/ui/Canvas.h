@@ -15,11 +15,10 @@ class Canvas final : public UiBehaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// Whether no other canvas is above it.
-    bool IsRoot() const;
+    bool IsRoot() const { return Transform().Parent() == nullptr; }
     /// Maps world positions within this root canvas to screen pixels; nothing while its camera is off.
     std::optional<Mat4> ToScreen() const;
-    /// Gives a root screen canvas the screen's size.
+    /// Gives a screen canvas the screen's size.
     void FitScreen();
 
     CanvasSpace space = CanvasSpace::Screen;

@@ -5,7 +5,8 @@
 namespace Engine {
 
 /// How a sprite meets its rectangle. `Contain` and `Cover` keep its proportions; `Tile` repeats it along the width.
-NAMED_ENUM(ImageFit, int, Contain, Cover, Stretch, Slice, Tile);
+/// A sprite with a border is always cut in nine, and only the middle stretches.
+NAMED_ENUM(ImageFit, int, Contain, Cover, Stretch, Tile);
 /// Which way an image grows with its fill amount: rightwards, upwards, or clockwise from the top.
 NAMED_ENUM(FillMethod, int, Horizontal, Vertical, Radial);
 
@@ -36,8 +37,6 @@ private:
 
     std::shared_ptr<Sprite> sprite;
     ImageFit fit = ImageFit::Contain;
-    /// The sprite's borders that `Slice` does not stretch: left, top, right, bottom.
-    Vec4 slices{0};
     bool panel = false;
     Vec4 corners{0};
     /// The height of a panel's darker lower edge.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/reactive/Subscription.h"
+
 namespace Engine {
 
-/// Draws every canvas over what is in the bound frame buffer, which has the screen's size.
-void DrawInterface();
+/// Draws every canvas, in as few batches as their order allows, as the last step of each frame that is drawn.
+Subscription PaintInterfaceInEachFrame();
 
 } // namespace Engine

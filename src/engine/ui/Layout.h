@@ -9,6 +9,7 @@ namespace Engine {
 /// The pass that sizes and places rectangles from the top down. It skips every branch in which nothing has changed.
 class Layout {
 public:
+    /// Arranges the whole tree that a rectangle is in.
     static void Arrange(RectTransform& rect);
     /// Gives a root its size.
     static void Impose(RectTransform& rect, Vec2 size);
@@ -17,6 +18,7 @@ public:
     static float Width(RectTransform& rect);
     static float Height(RectTransform& rect, float width);
     static bool HasFixedSize(const RectTransform& rect, int axis);
+    static bool FitsContent(const RectTransform& rect, int axis);
 
 private:
     static void Arrange(RectTransform& rect, const RectTransform* parent);

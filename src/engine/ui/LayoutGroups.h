@@ -59,6 +59,8 @@ public:
 
     void Describe(Fields& fields) override;
 
+    void SetGap(float value) { gap = value; }
+
     virtual float PreferredWidth(Children children) const = 0;
     virtual float PreferredHeight(Children children, float width) const = 0;
     /// A rectangle for each child, measured rightwards and downwards from the top left.

@@ -38,7 +38,15 @@ public:
         Handle<ScrollView> scrollView;
     };
 
+    struct Anchoring {
+        Vec2 min, max, pivot, position, sizeDelta;
+    };
+
     void Describe(Fields& fields) override;
+
+    // For templates: these two leave the object's own position alone.
+    Anchoring GetAnchoring() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
+    void Assign(const Anchoring& anchoring);
 
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
@@ -66,7 +74,7 @@ public:
     /// The nearest one above.
     RectTransform* Parent() const;
 
-    /// Lays out everything within, now; otherwise that happens late in the frame.
+    /// Carries out any pending layout of its canvas now, and not late in the frame. Asking for a size does so too.
     void RebuildLayout();
     /// Asks for a new layout because what is measured here has changed.
     void MarkDirty();
@@ -81,8 +89,8 @@ private:
     friend class Layout;
 
     void OnEnable() override { MarkDirty(); }
-    void Change(Vec2& field, Vec2 value);
-    Vec2 Displacement() const;
+    /// How far others have moved the object since it was placed.
+    Vec2 Displacement() const { return Vec2(Object().LocalPosition()) - placedAt; }
     /// Brings this rectangle and those above it up to date.
     void Sync();
     void Fit(const RectTransform* parent);

@@ -15,7 +15,7 @@ public:
     RectTransform& Content() const { return *content; }
     RectTransform& Viewport() const { return Transform(); }
     bool IsHorizontal() const { return horizontal; }
-    void SetContent(Handle<RectTransform> value, bool isHorizontal);
+    void SetContent(Handle<RectTransform> value) { content = std::move(value); }
 
     /// The distance from the start, and the most that it can rest at.
     float Offset() const;
@@ -23,7 +23,7 @@ public:
     /// Jumps there and stops.
     void ScrollTo(float offset);
 
-    void OnPotentialDrag(const PointerEvent& event) override;
+    bool OnPotentialDrag(const PointerEvent& event) override;
     bool DelaysPresses() const override { return MaxOffset() > 0; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -13,6 +13,9 @@ NAMED_ENUM(TextAlign, int, TopLeft, Top, TopRight, Left, Centre, Right, BottomLe
 /// Rich text that wraps and shrinks to fit its rectangle. In a world canvas it is the world's text too.
 class Text final : public Graphic {
 public:
+    /// The style of a text that is given none.
+    static constexpr const char* DefaultStyle = "body";
+
     void Describe(Fields& fields) override;
 
     const std::string& Value() const { return value; }
@@ -20,6 +23,7 @@ public:
 
     /// Takes the style's colour and material too.
     void SetStyle(std::shared_ptr<TextStyle> value);
+    bool HasStyle() const { return style != nullptr; }
     const std::shared_ptr<TextMaterial>& Material() const { return material; }
     void SetMaterial(std::shared_ptr<TextMaterial> value);
     TextAlign Align() const { return align; }
@@ -40,10 +44,13 @@ private:
     bool IsMeshStale() const override;
     void Invalidate();
     const std::vector<Letter>& Letters();
+    const TextStyle& Style() const;
+    bool Wraps() const { return wrap.value_or(Style().wrap); }
+    bool Fits(const Paragraph& paragraph, Vec2 room) const;
     Paragraph Fit(const std::vector<Letter>& text, Vec2 room) const;
 
     std::string value;
-    std::shared_ptr<TextStyle> style;
+    mutable std::shared_ptr<TextStyle> style;
     std::shared_ptr<TextMaterial> material;
     TextAlign align = TextAlign::Centre;
     std::optional<float> size;

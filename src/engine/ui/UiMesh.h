@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -9,7 +8,6 @@
 
 namespace Engine {
 
-class Camera;
 class Sprite;
 
 struct UiVertex {
@@ -19,11 +17,9 @@ struct UiVertex {
     Colour colour;
 };
 
-/// What triangles are textured with. With neither a sprite nor a camera it is the glyph atlas, which is white at (0,
-/// 0).
+/// What triangles are textured with. Without a sprite it is the glyph atlas, which is white at (0, 0).
 struct UiPicture {
     std::shared_ptr<Sprite> sprite;
-    Camera* camera = nullptr;
     /// How many pixels the whole picture covers.
     Vec2 pixels{0};
 
