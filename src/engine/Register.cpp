@@ -1,10 +1,13 @@
 #include "engine/Register.h"
 
 #include "engine/audio/SoundMixer.h"
+#include "engine/ui/Register.h"
+
 namespace Engine {
 
 void RegisterEngine(Types& types) {
     RegisterAudio(types);
+    RegisterInterface(types);
 }
 
 } // namespace Engine

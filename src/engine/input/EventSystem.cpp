@@ -65,7 +65,9 @@ float EventSystem::DragThreshold() {
 }
 
 bool EventSystem::Accepts(const Handle<SceneObject>& object) const {
-    return object && !modules.empty() && modules.back()->Accepts(*object);
+    if (!object || modules.empty()) return false;
+    const auto modal = std::find_if(modules.rbegin(), modules.rend(), [](const auto& each) { return each->IsModal(); });
+    return (modal == modules.rend() ? modules.back() : *modal)->Accepts(*object);
 }
 
 void EventSystem::OnTouch(const Touch& touch) {

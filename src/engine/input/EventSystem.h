@@ -14,6 +14,8 @@ class PointerInputModule : public Behaviour {
 public:
     /// Whether an object may be pressed, dragged or scrolled.
     virtual bool Accepts(const SceneObject&) const { return true; }
+    /// A modal one decides over all others, whichever was enabled later.
+    virtual bool IsModal() const { return false; }
 
 protected:
     void OnEnable() override;

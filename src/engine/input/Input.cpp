@@ -36,7 +36,11 @@ void Input::Wheel(Vec2 position, float steps) {
 }
 
 void Input::PressKey(Key key) {
-    queue.emplace_back([=, this] { keysDown.push_back(key); });
+    queue.emplace_back([=, this] { intercepted.HasSubscribers() ? intercepted.Emit(key) : keysDown.push_back(key); });
+}
+
+Subscription Input::InterceptKeys(std::function<void(Key)> receive) {
+    return intercepted.Subscribe(std::move(receive));
 }
 
 bool Input::KeyWentDown(Key key) const {

@@ -44,6 +44,8 @@ public:
     /// Whether a finger came down in this frame.
     bool PointerWentDown() const { return pointerWentDown; }
     bool KeyWentDown(Key key) const;
+    /// Until this is disposed, keys go only to `receive`.
+    Subscription InterceptKeys(std::function<void(Key)> receive);
     int TouchCount() const { return static_cast<int>(fingers.size()); }
 
     Subject<Touch> Touched;
@@ -56,6 +58,7 @@ private:
     std::vector<std::function<void()>> queue;
     std::map<int, Vec2> fingers;
     std::vector<Key> keysDown;
+    Subject<Key> intercepted;
     bool pointerWentDown = false;
     Lifetime lifetime;
 };
