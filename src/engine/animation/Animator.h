@@ -20,6 +20,8 @@ public:
     void Describe(Fields& fields) override;
 
     bool HasState(AnimHash state) const;
+    /// In seconds; 0 for an unknown state.
+    float LengthOf(AnimHash state) const;
     /// Starts a state at once, unless it is the one playing. An unknown state is logged and changes nothing.
     void Play(AnimHash state);
     /// Starts a state that many seconds in, whatever is playing.
@@ -63,6 +65,7 @@ private:
     void OnDisable() override;
 
     const Clip* Find(AnimHash state) const;
+    void StartIfIdle();
     void Start(const Clip& clip, float time, float fade);
     void Advance(float seconds);
     void FollowParameters();

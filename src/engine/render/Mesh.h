@@ -54,7 +54,7 @@ public:
     explicit Mesh(std::vector<Piece> pieces);
     ~Mesh() override;
 
-    /// As an asset, it is the merged shapes of the template that "of" names.
+    /// As an asset, it is one "shape", or the merged shapes of the template that "of" names.
     void Read(Record& record) override;
 
     const Surface& GetSurface() const;

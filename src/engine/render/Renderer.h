@@ -29,8 +29,9 @@ public:
     void DrawFrame();
     /// Draws what a camera sees into a texture, top row first.
     void Film(const Camera& camera, Gl::Target& target);
-    /// Draws one object and what is switched on within it, even if it is not in the scene, in the same way.
-    void Film(SceneObject& object, const View& view, Colour background, Gl::Target& target);
+    /// Draws only the given things, which need not be in the scene and lie within `bounds`, in the same way.
+    void Film(std::span<Drawable* const> things, const Bounds& bounds, const View& view, Colour background,
+              Gl::Target& target);
 
     /// Before a camera's view is collected: the last moment to pose what it may see.
     Subject<View> Preparing;

@@ -1,0 +1,154 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <fstream>
+
+#include "engine/content/Node.h"
+#include "engine/render/Gl.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float SmallestRaster = 16;
+constexpr float LargestRaster = 2048;
+constexpr float StepsPerDoubling = 4;
+/// Bilinear filtering starts to shimmer when a texture is shrunk further than this.
+constexpr float MostShrinking = 1.6f;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+bool IsSvg(const std::filesystem::path& file) {
+    return file.extension() == ".svg";
+}
+
+std::string HeadOf(const std::filesystem::path& file) {
+    std::string head(2048, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    head.resize(stream.read(head.data(), std::ssize(head)).gcount());
+    return head;
+}
+
+/// The numbers in an attribute of an SVG's root element.
+std::vector<float> RootAttribute(std::string_view svg, std::string_view name) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    svg = svg.substr(0, svg.find('>'));
+    const std::string key = std::string(name) + '=';
+    std::size_t at = svg.find(key);
+    while (at != svg.npos && !std::isspace(static_cast<unsigned char>(svg[at - 1]))) at = svg.find(key, at + 1);
+    if (at == svg.npos) return {};
+
+    std::vector<float> numbers;
+    const char* end = svg.data() + svg.size();
+    // Each number follows one character: the opening quote, a space or a comma.
+    for (const char* cursor = svg.data() + at + key.size(); cursor < end;) {
+        float number = 0;
+        const auto [next, error] = std::from_chars(cursor + 1, end, number);
+        if (error != std::errc()) break;
+        numbers.push_back(number);
+        if (next == end || (*next != ' ' && *next != ',')) break;
+        cursor = next;
+    }
+    return numbers;
+}
+
+Vec2 SvgSize(std::string_view svg) {
+    const auto width = RootAttribute(svg, "width");
+    const auto height = RootAttribute(svg, "height");
+    if (!width.empty() && !height.empty()) return {width[0], height[0]};
+    const auto box = RootAttribute(svg, "viewBox");
+    return box.size() == 4 ? Vec2(box[2], box[3]) : Vec2(0);
+}
+
+Vec2 PngSize(std::string_view png) {
+    if (png.size() < 24 || png.substr(12, 4) != "IHDR") return Vec2(0);
+    const auto number = [png](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const char byte : png.substr(at, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
+Picture Premultiplied(SDL_Surface& surface) {
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Picture picture{{rgba->w, rgba->h}, std::vector<std::uint8_t>(std::size_t{4} * rgba->w * rgba->h)};
+    std::uint8_t* out = picture.pixels.data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, in += 4) {
+            for (int channel = 0; channel < 3; ++channel) *out++ = (in[channel] * in[3] + 127) / 255;
+            *out++ = in[3];
+        }
+    }
+    return picture;
+}
+
+Picture Halved(const Picture& picture) {
+    Picture half{picture.size / 2};
+    const std::size_t row = std::size_t{4} * picture.size.x;
+    for (std::size_t y = 0; std::cmp_less(y, half.size.y); ++y) {
+        for (std::size_t x = 0; std::cmp_less(x, half.size.x); ++x) {
+            const std::uint8_t* in = &picture.pixels[2 * y * row + 8 * x];
+            for (int channel = 0; channel < 4; ++channel, ++in) {
+                half.pixels.push_back((in[0] + in[4] + in[row] + in[row + 4] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+StillSprite::StillSprite() = default;
+StillSprite::~StillSprite() = default;
+
+glm::ivec2 StillSprite::RasterSizeFor(Vec2 pixels) const {
+    const float longest = std::max(size.x, size.y);
+    const float wanted = std::max({pixels.x / size.x, pixels.y / size.y, SmallestRaster / longest});
+    const float stepped = std::exp2(std::ceil(std::log2(wanted) * StepsPerDoubling - 0.05f) / StepsPerDoubling);
+    return glm::max(glm::round(size * std::min(stepped, LargestRaster / longest)), 1.f);
+}
+
+const Gl::Texture& StillSprite::TextureFor(Vec2 pixels) {
+    const glm::ivec2 wanted = RasterSizeFor(pixels);
+    for (const auto& [made, texture] : textures) {
+        const float ratio = static_cast<float>(made.x + made.y) / static_cast<float>(wanted.x + wanted.y);
+        if (ratio >= 1 && ratio <= MostShrinking) return *texture;
+    }
+    const Gl::SavedState saved;
+    return *textures.emplace_back(wanted, std::make_unique<Gl::Texture>(Rasterize(wanted))).second;
+}
+
+FileSprite::FileSprite(std::filesystem::path path) : file(std::move(path)) {
+    const std::string head = HeadOf(file);
+    size = IsSvg(file) ? SvgSize(head) : PngSize(head);
+    if (!(size.x > 0 && size.y > 0)) throw ContentError(fmt::format("{}: the picture has no size", file.string()));
+
+    const auto edges = IsSvg(file) ? RootAttribute(head, "data-border") : std::vector<float>();
+    if (edges.size() == 1) {
+        border = {edges[0], edges[0], edges[0], edges[0]};
+    } else if (edges.size() == 4) {
+        border = {edges[0], edges[1], edges[2], edges[3]};
+    } else if (!edges.empty()) {
+        throw ContentError(fmt::format("{}: data-border takes one number or four", file.string()));
+    }
+}
+
+Picture FileSprite::Rasterize(glm::ivec2 pixels) {
+    SurfacePtr surface(nullptr, SDL_FreeSurface);
+    if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+        surface.reset(IsSvg(file) ? IMG_LoadSizedSVG_RW(source, pixels.x, pixels.y) : IMG_LoadPNG_RW(source));
+        SDL_RWclose(source);
+    }
+    if (!surface) throw ContentError(fmt::format("{}: {}", file.string(), IMG_GetError()));
+
+    Picture picture = Premultiplied(*surface);
+    while (glm::all(glm::greaterThanEqual(picture.size, glm::max(pixels, 1) * 2))) picture = Halved(picture);
+    return picture;
+}
+
+} // namespace Engine

@@ -1,0 +1,265 @@
+#include "engine/render/WorldPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+constexpr int Samples = 4;
+/// The window, the close-up and one for pictures.
+constexpr std::size_t MostWorkspaces = 3;
+
+constexpr std::string_view ShadowVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 toClip, placement;
+void main() { gl_Position = toClip * (placement * vec4(position, 1.0)); })";
+
+constexpr std::string_view ShadowFragment = "void main() {}";
+
+// Faces are flat, so all of the light but the shadow is worked out once for each.
+constexpr std::string_view MeshVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colour;
+uniform mat4 toClip, toShadow, placement, normalMatrix;
+uniform vec4 tint;
+uniform vec3 sun;
+uniform float shadowTexel;
+flat out vec4 shaded;
+flat out vec3 sunlit;
+out vec3 shadowPoint;
+void main() {
+    vec4 world = placement * vec4(position, 1.0);
+    bool glows = dot(normal, normal) < 0.25;
+    vec3 n = glows ? vec3(0.0) : normalize(mat3(normalMatrix) * normal);
+    vec4 paint = colour * tint;
+    paint.rgb *= paint.a;
+    vec3 ambient = mix(vec3(0.62, 0.56, 0.54), vec3(0.69, 0.70, 0.79), n.y * 0.5 + 0.5);
+    shaded = vec4(paint.rgb * (glows ? vec3(1.0) : ambient), paint.a);
+    sunlit = paint.rgb * vec3(0.42, 0.38, 0.26) * max(dot(n, sun), 0.0);
+    // Lifted off the face, so that it doesn't shadow itself.
+    shadowPoint = (toShadow * vec4(world.xyz + (n * 1.4 + sun * 0.5) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
+    gl_Position = toClip * world;
+})";
+
+constexpr std::string_view MeshFragment = R"(
+uniform sampler2DShadow shadowMap;
+flat in vec4 shaded;
+flat in vec3 sunlit;
+in vec3 shadowPoint;
+out vec4 result;
+void main() { result = vec4(shaded.rgb + sunlit * textureLod(shadowMap, shadowPoint, 0.0), shaded.a); })";
+
+constexpr std::string_view QuadVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 colour;
+uniform mat4 toClip;
+out vec2 point;
+flat out vec4 tint;
+void main() {
+    point = uv;
+    tint = vec4(colour.rgb * colour.a, colour.a);
+    gl_Position = toClip * vec4(position, 1.0);
+})";
+
+constexpr std::string_view QuadFragment = R"(
+uniform sampler2D picture;
+in vec2 point;
+flat in vec4 tint;
+out vec4 result;
+void main() { result = texture(picture, point) * tint; })";
+
+struct QuadVertex {
+    Vec3 position;
+    Vec2 uv;
+    Gl::PackedColour colour;
+};
+
+/// Draws runs with their back faces culled. A mirrored placement, like a flipped picture, reverses their winding.
+template <class Prepare>
+void DrawRuns(const std::vector<DrawList::Run>& runs, bool isFlipped, Prepare prepare) {
+    glEnable(GL_CULL_FACE);
+    const DrawList::Run* previous = nullptr;
+    for (const DrawList::Run& run : runs) {
+        if (!previous || previous->placement != run.placement || previous->tint != run.tint) {
+            glFrontFace((glm::determinant(run.placement) < 0) != isFlipped ? GL_CCW : GL_CW);
+            prepare(run.placement, run.tint);
+        }
+        run.triangles->Draw(run.firstIndex, run.indexCount);
+        previous = &run;
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+} // namespace
+
+/// The buffers in which a picture of one size is made.
+struct WorldPainter::Workspace {
+    explicit Workspace(glm::ivec2 size) : size(size) {
+        GLint mostSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(buffers.size(), buffers.data());
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(Samples, mostSamples), format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+    ~Workspace() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(buffers.size(), buffers.data());
+    }
+
+    glm::ivec2 size;
+    GLuint framebuffer = 0;
+    std::array<GLuint, 2> buffers{};
+    std::optional<Gl::Target> shadowMap;
+};
+
+WorldPainter::WorldPainter()
+    : shadowProgram(ShadowVertex, ShadowFragment),
+      meshProgram(MeshVertexShader, MeshFragment),
+      quadProgram(QuadVertexShader, QuadFragment),
+      batch(MakeMeshTriangles(Gl::Triangles::Usage::Stream)),
+      quads(sizeof(QuadVertex),
+            {{3, Gl::Attribute::Type::Float, offsetof(QuadVertex, position)},
+             {2, Gl::Attribute::Type::Float, offsetof(QuadVertex, uv)},
+             {4, Gl::Attribute::Type::Byte, offsetof(QuadVertex, colour)}},
+            Gl::Triangles::Usage::Stream) {}
+
+WorldPainter::~WorldPainter() = default;
+
+void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer, FirstRow firstRow) {
+    const Workspace& workspace = WorkspaceFor(list);
+    // One index buffer holds the three lists: solid, translucent, casters.
+    std::vector<std::uint32_t>& indices = list.batch.solid;
+    const std::size_t solidCount = indices.size();
+    indices.insert(indices.end(), list.batch.translucent.begin(), list.batch.translucent.end());
+    indices.insert(indices.end(), list.batch.casters.begin(), list.batch.casters.end());
+    batch.Upload(std::as_bytes(std::span(list.batch.vertices)), indices);
+    indices.resize(solidCount);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    PaintShadows(list, *workspace.shadowMap);
+
+    const glm::ivec2 size = workspace.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, workspace.framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    const Colour clear = background.Shaded(background.a);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const bool isFlipped = firstRow == FirstRow::Top;
+    const Mat4 toClip = glm::scale(Mat4(1), Vec3(1, isFlipped ? -1 : 1, 1)) * list.view.Matrix();
+    workspace.shadowMap->texture.Bind();
+    PaintMeshes(list, toClip, isFlipped);
+    PaintQuads(list, toClip);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+WorldPainter::Workspace& WorldPainter::WorkspaceFor(const DrawList& list) {
+    const auto found = std::ranges::find(workspaces, list.pixels, &Workspace::size);
+    if (found != workspaces.end()) {
+        workspaces.splice(workspaces.begin(), workspaces, found);
+    } else {
+        if (workspaces.size() == MostWorkspaces) workspaces.pop_back();
+        workspaces.emplace_front(list.pixels);
+    }
+    Workspace& workspace = workspaces.front();
+    if (!workspace.shadowMap || workspace.shadowMap->texture.Size() != list.shadowPixels) {
+        workspace.shadowMap.emplace(list.shadowPixels, Gl::Texture::Format::Depth);
+    }
+    return workspace;
+}
+
+void WorldPainter::PaintShadows(const DrawList& list, const Gl::Target& shadowMap) {
+    shadowMap.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // A clear rim leaves whatever lies beyond the map in the sun.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, list.shadowPixels.x - 2, list.shadowPixels.y - 2);
+    shadowProgram.Use();
+    shadowProgram.Set("toClip", list.sunView.Matrix());
+    const auto place = [this](const Mat4& placement, Colour) { shadowProgram.Set("placement", placement); };
+    place(Mat4(1), {});
+    batch.Draw(list.batch.solid.size() + list.batch.translucent.size(), list.batch.casters.size());
+    DrawRuns(list.casters, false, place);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldPainter::PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlipped) {
+    meshProgram.Use();
+    meshProgram.Set("toClip", toClip);
+    meshProgram.Set("toShadow", list.sunView.Matrix());
+    meshProgram.Set("sun", Sun());
+    meshProgram.Set("shadowTexel", 2 * list.sunView.extent.y / static_cast<float>(list.shadowPixels.y));
+    const auto place = [this](const Mat4& placement, Colour tint) {
+        meshProgram.Set("placement", placement);
+        meshProgram.Set("normalMatrix", glm::transpose(glm::inverse(placement)));
+        meshProgram.Set("tint", tint);
+    };
+
+    place(Mat4(1), Colour::White());
+    batch.Draw(0, list.batch.solid.size());
+    // From the top down, so that covered ground is never shaded.
+    std::ranges::stable_sort(list.solids, std::greater(), &DrawList::Run::top);
+    DrawRuns(list.solids, isFlipped, place);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    std::ranges::stable_sort(list.translucents, std::less(), &DrawList::Run::top);
+    DrawRuns(list.translucents, isFlipped, place);
+    place(Mat4(1), Colour::White());
+    batch.Draw(list.batch.solid.size(), list.batch.translucent.size());
+}
+
+void WorldPainter::PaintQuads(DrawList& list, const Mat4& toClip) {
+    if (list.quads.empty()) return;
+    std::ranges::stable_sort(list.quads, {}, [](const DrawList::Quad& quad) { return std::pair(quad.onTop, quad.order); });
+
+    std::vector<QuadVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const DrawList::Quad& quad : list.quads) {
+        AddFan(indices, static_cast<std::uint32_t>(vertices.size()), 4);
+        for (const Vec2 uv : {Vec2(0, 0), Vec2(quad.fill, 0), Vec2(quad.fill, 1), Vec2(0, 1)}) {
+            const Vec3 corner = quad.centre + quad.right * (2 * uv.x - 1) + quad.up * (1 - 2 * uv.y);
+            vertices.push_back({corner, uv, Gl::Pack(quad.colour)});
+        }
+    }
+    quads.Upload(std::as_bytes(std::span(vertices)), indices);
+
+    quadProgram.Use();
+    quadProgram.Set("toClip", toClip);
+    for (std::size_t first = 0, end = 1; first < list.quads.size(); first = end++) {
+        const DrawList::Quad& quad = list.quads[first];
+        while (end < list.quads.size() && list.quads[end].texture == quad.texture && list.quads[end].onTop == quad.onTop) {
+            ++end;
+        }
+        if (quad.onTop) glDisable(GL_DEPTH_TEST);
+        quad.texture->Bind();
+        quads.Draw(first * 6, (end - first) * 6);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <list>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+/// Turns a draw list into pixels: the shadow map, then meshes and sprites with multisampled edges.
+class WorldPainter {
+public:
+    /// Textures are read from their top row, while a window's first row is its bottom one.
+    enum class FirstRow { Top, Bottom };
+
+    WorldPainter();
+    ~WorldPainter();
+
+    /// Replaces the whole of a framebuffer that has the list's size, and leaves it bound.
+    void Paint(DrawList& list, Colour background, unsigned framebuffer, FirstRow firstRow);
+
+private:
+    struct Workspace;
+
+    Workspace& WorkspaceFor(const DrawList& list);
+    void PaintShadows(const DrawList& list, const Gl::Target& shadowMap);
+    void PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlipped);
+    void PaintQuads(DrawList& list, const Mat4& toClip);
+
+    Gl::Program shadowProgram, meshProgram, quadProgram;
+    Gl::Triangles batch, quads;
+    /// The most recently used comes first.
+    std::list<Workspace> workspaces;
+};
+
+} // namespace Engine
