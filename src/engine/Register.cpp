@@ -2,12 +2,14 @@
 
 #include "engine/audio/SoundMixer.h"
 #include "engine/ui/Register.h"
+#include "engine/render/Register.h"
 
 namespace Engine {
 
 void RegisterEngine(Types& types) {
     RegisterAudio(types);
     RegisterInterface(types);
+    RegisterRendering(types);
 }
 
 } // namespace Engine
