@@ -25,8 +25,6 @@ public:
 /// The game's view of the main camera. Focusing slides the camera over the ground, keeping its height and direction.
 class CameraController {
 public:
-    ~CameraController();
-
     /// Finds the cameras of the game scene.
     void Initialize();
     /// Lets the player pan and zoom.
