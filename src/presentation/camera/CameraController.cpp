@@ -52,7 +52,8 @@ void CameraController::FocusOn(Vec3 position) {
 
 void CameraController::SetPositionDurationBased(Vec3 focusPosition, float duration) {
     focusTween.Kill();
-    focusTween = MoveTo(focusPosition, duration);
+    const Vec3 destination = MathUtil::CalculateCameraPositionToFocusOnPoint(*camera, focusPosition);
+    focusTween = Tweens::Move(camera->Object(), destination, duration);
 }
 
 void CameraController::SetZoomSpeedBased(float targetZoom, float zoomSpeed) {
@@ -73,11 +74,6 @@ Handle<CameraTarget> CameraController::GetCameraTarget(std::string_view tag) con
         if (target && target->cameraTargetTag == tag) return target;
     }
     return nullptr;
-}
-
-Tween CameraController::MoveTo(Vec3 focusPosition, float duration) {
-    const Vec3 destination = MathUtil::CalculateCameraPositionToFocusOnPoint(*camera, focusPosition);
-    return Tweens::Move(camera->Object(), destination, duration);
 }
 
 Tween CameraController::ZoomTo(float targetZoom, float zoomSpeed, std::function<void()> onArrival) {

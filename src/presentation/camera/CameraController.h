@@ -56,7 +56,6 @@ public:
 private:
     friend class FocusCameraOnObjectState;
 
-    Tween MoveTo(Vec3 focusPosition, float duration);
     Tween ZoomTo(float targetZoom, float zoomSpeed, std::function<void()> onArrival = {});
 
     Handle<Camera> camera;
