@@ -1,6 +1,7 @@
 #include "presentation/audio/Audio.h"
 
 #include "app/App.h"
+#include "app/cycle/GameCycleController.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"

@@ -1,6 +1,6 @@
 #include "presentation/camera/CameraTarget.h"
 
-#include "app/App.h"
+#include "app/AppServices.h"
 #include "engine/content/Fields.h"
 #include "presentation/camera/CameraController.h"
 
@@ -11,11 +11,11 @@ void CameraTarget::Describe(Fields& fields) {
 }
 
 void CameraTarget::OnStart() {
-    App::CameraController().AddCameraTarget(*this);
+    if (const auto& controller = Use<AppServices>().cameraController) controller->AddCameraTarget(*this);
 }
 
 void CameraTarget::OnDestroy() {
-    App::CameraController().RemoveCameraTarget(*this);
+    if (const auto& controller = Use<AppServices>().cameraController) controller->RemoveCameraTarget(*this);
 }
 
 void CameraTargetsTags::Describe(Fields& fields) {

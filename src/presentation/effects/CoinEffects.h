@@ -5,7 +5,7 @@
 #include "world/money/BigNumber.h"
 
 namespace Engine {
-class Text3D;
+class Text;
 }
 
 namespace Project {
@@ -22,13 +22,14 @@ public:
 private:
     void PlayWith(const BigNumber& amount) override;
 
-    Handle<Text3D> tmp;
+    Handle<Text> tmp;
     float flyUpDistance = 5;
     float flyTime = 1;
     Ease flyEase = Ease::OutCubic;
     Ease fadeEase = Ease::InQuint;
     bool x2 = false;
     Tween tween;
+    bool isPlaying = false;
 };
 
 /// The coin that bobs and turns over a food tent whose takings are ready. It is not pooled.

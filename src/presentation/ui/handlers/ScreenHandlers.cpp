@@ -32,11 +32,11 @@ void UiElementTypeShowHideHandler::OnHide(UIElement&, TransitionMode mode) {
 
 void HideOnBackButton::OnShow(UIElement& element, TransitionMode) {
     uiElement = &element;
-    App::InputController().AddBackButtonHandler(this);
+    App::InputController().AddBackButtonHandler(*this);
 }
 
 void HideOnBackButton::OnHide(UIElement&, TransitionMode) {
-    App::InputController().RemoveBackButtonHandler(this);
+    App::InputController().RemoveBackButtonHandler(*this);
 }
 
 void HideOnBackButton::OnBackButton() {

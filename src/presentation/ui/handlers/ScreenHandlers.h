@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/input/InputInterfaces.h"
 #include "presentation/ui/ElementHandlers.h"
-#include "presentation/ui/IBackButtonHandler.h"
 
 namespace Project {
 
