@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-enum class Key { Back };
+enum class Key { Back, S };
 
 /// One thing that a finger did. The mouse is finger 0 while its button is held.
 struct Touch {
