@@ -5,6 +5,6 @@
 namespace Project {
 
 /// A mark that a location's blueprint may carry. The sounds themselves are named by its action views.
-class LocationSoundsComponent final : public Component {};
+class LocationSoundsComponent final : public ReadOnlyComponent {};
 
 } // namespace Project

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/states/StackState.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 
 namespace Project {
