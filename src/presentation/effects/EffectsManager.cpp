@@ -8,7 +8,7 @@
 #include "presentation/effects/AngrySmileEffect.h"
 #include "presentation/effects/FillEffects.h"
 #include "world/money/BigNumber.h"
-#include "world/promotions/PromotionSource.h"
+#include "world/promotions/IRewardedPromotionSource.h"
 
 namespace Project {
 namespace {

@@ -1,7 +1,6 @@
 #include "presentation/effects/MovingEffects.h"
 
 #include "core/assets/AssetSystem.h"
-#include "core/controllers/MainController.h"
 #include "engine/content/Fields.h"
 
 namespace Project {

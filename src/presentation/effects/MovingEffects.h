@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/controllers/MainController.h"
 #include "engine/content/Asset.h"
 #include "engine/tween/Tween.h"
 #include "presentation/effects/VisualEffect.h"
-
-namespace Core {
-class MainController;
-}
 
 namespace Project {
 
