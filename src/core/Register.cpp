@@ -4,7 +4,17 @@
 #include "core/assets/AssetPool.h"
 #include "core/assets/AssetSystem.h"
 #include "core/assets/AssetWarmUp.h"
+#include "core/blueprints/EntityBuilder.h"
+#include "core/controllers/EntityBus.h"
+#include "core/entities/CoreComponents.h"
+#include "core/entities/Dimension.h"
+#include "core/entities/References.h"
+#include "core/entities/SampleComponents.h"
+#include "core/input/PointerTriggers.h"
+#include "core/links/SceneObjectLinks.h"
+#include "core/serialization/JsonSerializableBehaviour.h"
 #include "core/serialization/RegisterAliases.h"
+#include "core/serialization/Versions.h"
 #include "core/states/StateComponents.h"
 #include "core/time/ServerTimeController.h"
 #include "core/time/TimeComponents.h"
@@ -13,6 +23,18 @@
 
 namespace Core {
 namespace {
+
+void RegisterEntities(Types& types) {
+    RegisterAliases<Dimension, Entity, EntityId, EntityManager, EntityReference, ComponentsStructure,
+                    SerializationContext, PreDestroy, RxController, DisposableController, VersionsController>(types);
+    RegisterAliases<TypeComponent, BlueprintComponent, InitializedComponent, NameComponent, DescriptionComponent,
+                    PictureComponent, PrefabComponent, AddressableAssetComponent, LockComponent, ReferencesComponent,
+                    MultiReferencesComponent, ObjectReferences, VersionComponent, SceneObjectLink,
+                    SceneObjectLinkComponent, TestComponent, AnotherTestComponent>(types);
+    types.AddNamed<EntityBuilder>("Blueprint");
+    types.Add<ProjectVersion, SceneInfoBehaviour, SceneObjectLinkBehaviour, SceneObjectId, SceneObjectEntityCreator,
+              JsonSerializableBehaviour, ObservablePointerClickWithinThresholdTrigger, ObservableStickClickTrigger>();
+}
 
 void RegisterStates(Types& types) {
     RegisterAliases<ProcessArgs, ProcessArgsComponent, InterruptionComponent, ProgressComponent>(types);
@@ -32,6 +54,7 @@ void RegisterAssets(Types& types) {
 } // namespace
 
 void RegisterCore(Engine::Types& types) {
+    RegisterEntities(types);
     RegisterStates(types);
     RegisterTime(types);
     RegisterAssets(types);
