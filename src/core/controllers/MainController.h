@@ -46,13 +46,14 @@ protected:
 
     /// Binds the `EntityBehaviour`s on the scene object and its active children.
     void BindBehaviours();
+    /// Unlinks the scene object, if there is one, and hands it to `ProceedGameObjectDisabling`.
+    void DisableGameObject();
     static void ReleaseGameObject(const Handle<SceneObject>& gameObject);
 
     std::shared_ptr<InitializedComponent> initializedComponent;
 
 private:
     void PerformInitInstructions();
-    void DisableGameObject();
 
     mutable Handle<SceneObject> cachedGameObject;
     bool isDisabling = false;

@@ -72,8 +72,10 @@ public:
     const T& operator[](std::size_t index) const { return items.at(index); }
     bool Contains(const T& item) const { return std::ranges::find(items, item) != items.end(); }
 
-    void Add(T item) {
-        items.push_back(item);
+    void Add(T item) { Insert(items.size(), std::move(item)); }
+
+    void Insert(std::size_t index, T item) {
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), item);
         Added.Emit(item);
         Recount();
     }

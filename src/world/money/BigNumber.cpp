@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/serialization/Binary.h"
 #include "engine/content/Node.h"
 
 namespace Project {
@@ -93,6 +94,19 @@ void BigNumber::Read(const Node& node) {
 
 std::string BigNumber::ToJson() const {
     return fmt::format("{}", ToDouble());
+}
+
+void BigNumber::SaveBinary(BinaryWriter& writer) const {
+    writer.Write(base, grade);
+}
+
+void BigNumber::LoadBinary(BinaryReader& reader) {
+    // Far beyond any amount in the game, and small enough for sums of grades never to overflow.
+    constexpr int HighestGrade = 1000;
+    reader.Read(base, grade);
+    if (!std::isfinite(base) || Power(*this) < 0 || Power(*this) > HighestGrade) {
+        throw SerializationError(fmt::format("{} at grade {} is not an amount", base, Power(*this)));
+    }
 }
 
 BigNumber operator+(BigNumber a, BigNumber b) {

@@ -7,6 +7,11 @@
 #include "core/Namespaces.h"
 #include "engine/base/Enum.h"
 
+namespace Core {
+class BinaryReader;
+class BinaryWriter;
+} // namespace Core
+
 namespace Engine {
 class Node;
 }
@@ -55,6 +60,8 @@ struct BigNumber {
 
     void Read(const Node& node);
     std::string ToJson() const;
+    void SaveBinary(BinaryWriter& writer) const;
+    void LoadBinary(BinaryReader& reader);
 
     BigNumber operator-() const { return {-base, grade}; }
     BigNumber& operator+=(BigNumber other) { return *this = *this + other; }
