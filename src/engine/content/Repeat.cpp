@@ -89,7 +89,7 @@ Placement Mirrored(Placement place, const Node& axis) {
     if (axis.AsString() != "x" && axis.AsString() != "z") axis.Fail("expected \"x\" or \"z\"");
     const Vec3 flip = axis.AsString() == "x" ? Vec3(-1, 1, 1) : Vec3(1, 1, -1);
     const Quat& turn = place.rotation;
-    return {place.position * flip, Quat(turn.w, -Vec3(turn.x, turn.y, turn.z) * flip), place.scale};
+    return {place.position * flip, Quat(turn.w, -Vec3(turn.x, turn.y, turn.z) * flip), place.scale, place.flip * flip};
 }
 
 std::vector<Placement> ApplyForm(const std::vector<Placement>& places, Vec3 origin, const Node& node) {
@@ -111,8 +111,8 @@ std::vector<Placement> ApplyForm(const std::vector<Placement>& places, Vec3 orig
         for (const Move& move : moves) {
             const Quat turn = Yaw(move.turn);
             for (const Placement& place : places) {
-                copies.push_back(
-                    {origin + turn * (place.position - origin) + move.shift, turn * place.rotation, place.scale});
+                copies.push_back({origin + turn * (place.position - origin) + move.shift, turn * place.rotation,
+                                  place.scale, place.flip});
             }
         }
     }

@@ -12,6 +12,8 @@ struct Placement {
     Vec3 position;
     Quat rotation;
     Vec3 scale;
+    /// -1 on each axis across which the copy was mirrored.
+    Vec3 flip{1};
 };
 
 /// The places that a template's "repeat" gives an object that would otherwise stand at `base`.

@@ -76,7 +76,8 @@ private:
             }
             object->SetLocalPosition(places[i].position);
             object->SetLocalRotation(places[i].rotation);
-            object->SetLocalScale(places[i].scale);
+            // Only a shape becomes its mirror image: texts and walkable areas must not be turned inside out.
+            object->SetLocalScale(places[i].scale * (description.Has("shape") ? places[i].flip : Vec3(1)));
             if (const auto mark = name.find('#'); mark != std::string::npos) {
                 object->SetName(std::string(name).replace(mark, 1, std::to_string(i + 1)));
             }
