@@ -30,8 +30,12 @@ Quat Yaw(float degrees) {
     return Euler({0, degrees, 0});
 }
 
+/// Rounded down, since a count is often worked out from a length.
 int Count(Record& form) {
-    return static_cast<int>(form.Require("count").AsInteger(0, 10'000));
+    const Node node = form.Require("count");
+    const double count = node.AsNumber();
+    if (!(count >= 0 && count <= 10'000)) node.Fail("expected a number from 0 to 10000");
+    return static_cast<int>(count + 1e-6);
 }
 
 std::vector<Move> Line(Record& form) {
