@@ -1,7 +1,17 @@
 #include "app/Register.h"
 
+#include "app/addressables/Register.h"
+#include "app/input/Register.h"
+#include "app/localization/Register.h"
+#include "app/scenarios/Register.h"
+
 namespace Project {
 
-void RegisterApp(Engine::Types&) {}
+void RegisterApp(Engine::Types& types) {
+    RegisterAddressables(types);
+    RegisterInput(types);
+    RegisterLocalization(types);
+    RegisterScenarios(types);
+}
 
 } // namespace Project

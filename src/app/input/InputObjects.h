@@ -25,7 +25,6 @@ public:
 
 protected:
     virtual void OnEnter() = 0;
-    virtual void Purge();
 
     /// Shows the pointing hand, if there is to be one, and completes after that many uses.
     void CompleteAfter(int count, const Stream<>& uses);

@@ -10,6 +10,8 @@
 
 namespace Project {
 
+enum class UiElementType : std::int32_t;
+
 /// One step of a scenario, set up in content. What runs is a fresh copy with the fields that `Describe` lists.
 class ScenarioStep : public Asset, public IStackState, public std::enable_shared_from_this<ScenarioStep> {
 public:
@@ -22,6 +24,7 @@ public:
 protected:
     /// A step that locks or shows something says how to take that back, in case a later step fails.
     static void UndoOnFailure(IStackStateMachine& machine, std::string what, std::function<void()> undo);
+    static void HideOnFailure(IStackStateMachine& machine, UiElementType shown);
     /// The step that takes it back in the ordinary way says so.
     static void ForgetUndo(IStackStateMachine& machine, const std::string& what);
 

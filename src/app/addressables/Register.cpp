@@ -1,0 +1,13 @@
+#include "app/addressables/Register.h"
+
+#include "app/addressables/AddressableWrappers.h"
+#include "app/addressables/MeshWrappers.h"
+
+namespace Project {
+
+void RegisterAddressables(Types& types) {
+    types.Add<SpriteWrapper, AtlasedSpriteWrapper, PrefabWrapper, AddressableSpritesHandler, SkinnedMeshWrapper,
+              AddressableMeshFilterHandler>();
+}
+
+} // namespace Project

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/content/Types.h"
+
+namespace Project {
+
+void RegisterScenarios(Engine::Types& types);
+
+} // namespace Project
