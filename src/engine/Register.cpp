@@ -1,6 +1,7 @@
 #include "engine/Register.h"
 
 #include "engine/audio/SoundMixer.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/Register.h"
 #include "engine/render/Register.h"
 
@@ -10,6 +11,7 @@ void RegisterEngine(Types& types) {
     RegisterAudio(types);
     RegisterInterface(types);
     RegisterRendering(types);
+    RegisterServices(types);
 }
 
 } // namespace Engine

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/input/InputInterfaces.h"
-#include "core/states/StackState.h"
+#include "app/scenarios/ScenarioStep.h"
 #include "presentation/ui/UiManager.h"
 
 namespace Engine {
@@ -26,11 +26,18 @@ public:
     void OnConsent();
 
 private:
-    void Abandon();
-
     std::optional<ElementInfo> consentDialog;
     Handle<UIElement> dialogInstance;
     std::weak_ptr<IStackStateMachine> stateMachine;
+};
+
+/// Checks the consent as a step of a scenario. Its asset also names the dialog for everyone else.
+class ConsentStep final : public ScenarioStep {
+public:
+    void Describe(Fields& fields) override;
+    void Enter(IStackStateMachine& machine) override;
+
+    ElementInfo consentDialog;
 };
 
 /// Asks for consent; only its button closes it. Shown without a `CheckConsentState`, it merely informs.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/AppServices.h"
-#include "app/ads/ViewCounting.h"
 #include "app/cycle/GameCycleController.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
@@ -99,7 +98,7 @@ void MaxSdkAdsController::OnRewardReceived() {
     LoadRewardedAd();
     const auto rewarded = TakeHandler();
     if (!rewarded) return;
-    CountVideoView(*rewarded);
+    CountVideoView();
     AdRewardEvent(rewarded->AdSource()).AutoLog();
     rewarded->OnSuccess();
 }

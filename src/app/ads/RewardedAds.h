@@ -52,4 +52,7 @@ public:
     Reactive<bool> RewardedVideoReady;
 };
 
+/// Tells the session, if there is one, that a video paid out; it counts them towards its no-ads offers.
+void CountVideoView();
+
 } // namespace Project

@@ -4,6 +4,7 @@
 
 #include "app/analytics/AppMetricaController.h"
 #include "app/analytics/GameAnalyticsController.h"
+#include "app/scenarios/Scenario.h"
 
 namespace Project {
 
@@ -11,6 +12,12 @@ void SendErrorEventHandler::InnerAutoLog() const {
     const std::string code = EnumName(error.code);
     GameAnalyticsController::SendDesignEvent({"Error", code});
     Use<AnalyticsService>().NewErrorEvent(ErrorSeverity::Error, fmt::format("{} {}", code, error.message));
+}
+
+void SendScenarioEvent::InnerAutoLog() const {
+    if (status != ScenarioStatus::InProgress && status != ScenarioStatus::Finished) return;
+    const auto* action = status == ScenarioStatus::InProgress ? "started" : "finished";
+    AppMetricaController::PelkEvent("dialogue", {{"name", id}, {"action", action}});
 }
 
 void ShowScreenEvent::InnerAutoLog() const {

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "app/Game.h"
 #include "app/analytics/AppMetricaController.h"
 #include "app/analytics/GameAnalyticsController.h"
 #include "app/analytics/PlayerStanding.h"
+#include "world/cities/City.h"
+#include "world/realm/Realm.h"
 
 namespace Project {
 
@@ -24,7 +27,9 @@ void SendEquipmentUpgrade(int locationNumber, const std::string& type, int level
 } // namespace
 
 void RelocationEvent::InnerAutoLog() const {
-    const int next = PlayerStanding::Now().cityNumber + 1;
+    const auto nextCity = Game::Realm().NextCity();
+    if (!nextCity) return;
+    const int next = nextCity->CityNumber();
     Design::SendDesignEvent({fmt::format("City{:02}", next), "Relocation"});
     PelkEvent("reset_upgrade", {{"name", Pelk::CityId(next)}, {"level", next}});
 }

@@ -77,6 +77,10 @@ void Files::SetAside(const fs::path& path) {
     if (rename(path.c_str(), target.c_str()) != 0) Fail("move", path);
 }
 
+fs::path Files::ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "laurels-XXXXXX").string();
     if (!mkdtemp(pattern.data())) Fail("create", pattern);

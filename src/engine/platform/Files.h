@@ -30,6 +30,9 @@ void WriteWhole(const std::filesystem::path& path, std::span<const std::uint8_t>
 /// Moves an unreadable file to a free name that ends in ".damaged", so that what replaces it destroys nothing.
 void SetAside(const std::filesystem::path& path);
 
+/// The folder that the running program is in.
+std::filesystem::path ProgramFolder();
+
 } // namespace Files
 
 /// A fresh folder that is removed, with all it holds, when this object goes.

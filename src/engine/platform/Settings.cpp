@@ -74,6 +74,7 @@ void Settings::Load(const std::filesystem::path& file) {
     constexpr std::string_view NotAHost = "expected a host name, such as \"example.org\" or \"example.org:8443\"";
     if (!IsHost(remote.host)) root["remote"]["host"].Fail(NotAHost);
     if (!IsHost(remote.timeHost)) root["remote"]["timeHost"].Fail(NotAHost);
+    if (remote.host.empty() != remote.timeHost.empty()) root["remote"].Fail("give both host and timeHost, or neither");
     if (!remote.host.empty() && (remote.gameKey.empty() || remote.secretKey.empty())) {
         root["remote"].Fail("a host needs a gameKey and a secretKey");
     }

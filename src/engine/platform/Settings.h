@@ -13,7 +13,7 @@ class Fields;
 class Settings final : public Module {
 public:
     struct Remote {
-        /// "name" or "name:port". A request whose host is empty is answered on the device.
+        /// "name" or "name:port". Without hosts the requests are answered on the device.
         std::string host;
         std::string timeHost;
         std::string gameKey;

@@ -1,0 +1,45 @@
+#include "game/GameTest.h"
+
+#include <fstream>
+
+#include "engine/services/FileAnalytics.h"
+
+namespace Testing {
+
+GameTest::GameTest() {
+    options.launch.dataFolder = folder.Path();
+}
+
+void GameTest::Launch(const std::function<void()>& prepare) {
+    Kill();
+    game.emplace(options);
+    if (prepare) prepare();
+    game->Start();
+}
+
+void GameTest::Kill(double secondsOff) {
+    if (game) options.now = game->Clock().UtcTicks();
+    options.now += static_cast<std::int64_t>(secondsOff * Engine::Clock::TicksPerSecond);
+    game.reset();
+}
+
+std::vector<nlohmann::json> GameTest::TakeReports(const std::string& service) {
+    std::vector<nlohmann::json> reports;
+    std::ifstream file(options.launch.dataFolder / Engine::FileAnalytics::FileName);
+    for (std::string line; std::getline(file, line);) {
+        if (auto report = nlohmann::json::parse(line); report["service"] == service) reports.push_back(std::move(report));
+    }
+    const std::size_t taken = std::exchange(reportsTaken[service], reports.size());
+    reports.erase(reports.begin(), reports.begin() + std::min(taken, reports.size()));
+    return reports;
+}
+
+std::vector<std::string> GameTest::TakeDesignEvents() {
+    std::vector<std::string> names;
+    for (const auto& report : TakeReports("GameAnalytics")) {
+        if (report["call"] == "design") names.push_back(report["name"]);
+    }
+    return names;
+}
+
+} // namespace Testing

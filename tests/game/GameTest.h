@@ -1,0 +1,36 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/driver/Driver.h"
+#include "support/EngineTest.h"
+#include "support/Folders.h"
+
+namespace Testing {
+
+/// The whole game in a data folder of its own, which lasts from one launch to the next.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+
+    /// Starts the game and waits until it has loaded. A game that is still running ends first as a crash would;
+    /// `game->Quit()` beforehand lets it save. `prepare` may change the settings or replace a service.
+    void Launch(const std::function<void()>& prepare = {});
+    /// Ends the running game, if any, without a save, and lets time pass before the next launch.
+    void Kill(double secondsOff = 0);
+
+    /// What has gone to an analytics service since this was last asked for that service.
+    std::vector<nlohmann::json> TakeReports(const std::string& service);
+    /// The names of the design events among the reports to GameAnalytics.
+    std::vector<std::string> TakeDesignEvents();
+
+    LogCapture log;
+    TemporaryFolder folder;
+    Playtest::Options options;
+    std::optional<Playtest::Driver> game;
+
+private:
+    std::map<std::string, std::size_t> reportsTaken;
+};
+
+} // namespace Testing

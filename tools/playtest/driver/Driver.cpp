@@ -1,0 +1,163 @@
+#include "playtest/driver/Driver.h"
+
+#include <cmath>
+#include <thread>
+
+#include "app/App.h"
+#include "app/ads/Consent.h"
+#include "app/cycle/GameCycleController.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "playtest/driver/Targets.h"
+#include "presentation/ui/UiManager.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr int Finger = 0;
+constexpr double LongestLoad = 120;
+constexpr double DragSeconds = 0.3;
+constexpr double SettlingSeconds = 0.25;
+constexpr int MostDragsToATarget = 40;
+
+bool IsLoading() {
+    return App::IsInited() && App::GameCycleController().IsLoading();
+}
+
+bool IsAskingForConsent() {
+    const auto dialog = FindInScene<ConsentDialog>();
+    return dialog && dialog->IsShowing();
+}
+
+} // namespace
+
+Driver::Driver(const Options& options) : fps(options.fps), clock(options.now), runtime(clock, options.seed) {
+    Use<Screen>().Resize(options.size.x, options.size.y);
+    PrepareGame(options.launch);
+}
+
+void Driver::Start() {
+    StartGame();
+    WaitUntilLoaded();
+}
+
+void Driver::Quit() {
+    Use<Application>().AnnounceQuit();
+}
+
+bool Driver::HasQuit() const {
+    return Use<Application>().IsQuitRequested();
+}
+
+void Driver::Step(int frames) {
+    const double seconds = 1.0 / fps;
+    for (; frames > 0 && !HasQuit(); --frames) {
+        // A real server needs real time to answer in.
+        if (!Use<Settings>().remote.host.empty() && IsLoading()) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        }
+        clock.Advance(seconds);
+        runtime.Step(seconds);
+        seen = seen | Showing();
+    }
+    if (HasQuit()) Quit();
+}
+
+void Driver::Wait(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames == 0 || HasQuit()) return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::WaitUntilLoaded() {
+    const auto loaded = [] { return App::IsInited() && (!IsLoading() || IsAskingForConsent()); };
+    if (!WaitUntil(loaded, LongestLoad) && !HasQuit()) throw Failure("the game never finished loading");
+}
+
+void Driver::Away(double seconds) {
+    Use<Input>().ReleaseAll();
+    Use<Application>().SetFocused(false);
+    clock.Advance(seconds);
+    Use<Application>().SetFocused(true);
+}
+
+Vec2 Driver::Reach(std::string_view name) {
+    const auto named = FindTarget(name);
+    if (!named) throw Failure(fmt::format("there is no target {} now", name));
+
+    // A name can shift as the view moves, so from here on the object is followed.
+    std::optional<Target> target = named;
+    for (int drags = 0; target && drags < MostDragsToATarget; ++drags) {
+        if (target->point) return *target->point;
+        const auto drag = DragIntoView(*target);
+        if (!drag) break;
+        Drag(drag->from, drag->to, SettlingSeconds);
+        Wait(SettlingSeconds);
+        target = FindTarget(named->object);
+    }
+    throw Failure(fmt::format("{} can't be brought into view", name));
+}
+
+void Driver::Hold(Vec2 point, double seconds) {
+    Use<Input>().Press(Finger, point);
+    Step(std::max(FramesIn(seconds), 1));
+    Use<Input>().Release(Finger, point);
+    Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double restSeconds) {
+    Use<Input>().Press(Finger, from);
+    Step();
+    const int moves = std::max(FramesIn(DragSeconds), 2);
+    for (int move = 1; move <= moves; ++move) {
+        Use<Input>().Move(Finger, glm::mix(from, to, float(move) / moves));
+        Step();
+    }
+    Wait(restSeconds);
+    Use<Input>().Release(Finger, to);
+    Step();
+}
+
+void Driver::Zoom(int steps) {
+    for (int step = 0; step < std::abs(steps); ++step) {
+        Use<Input>().Wheel(Use<Screen>().Size() / 2.f, steps > 0 ? 1 : -1);
+        Step();
+    }
+}
+
+void Driver::Back() {
+    Use<Input>().PressKey(Key::Back);
+    Step();
+}
+
+void Driver::Draw() {
+    if (!window) window.emplace(Window::Kind::Offscreen, Use<Screen>().Size());
+    Use<Renderer>().DrawFrame();
+    window->Finish();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Draw();
+    window->SavePng(file);
+}
+
+UiElementType Driver::Showing() const {
+    return App::IsInited() ? UiManager::Instance()->WhatIsShowingFrom(UiElementType::All) : UiElementType{};
+}
+
+int Driver::FramesIn(double seconds) const {
+    return static_cast<int>(std::min(std::round(seconds * fps), 2e9));
+}
+
+} // namespace Playtest
