@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "app/RegisterServices.h"
 #include "app/addressables/Register.h"
 #include "app/input/Register.h"
 #include "app/localization/Register.h"
@@ -9,6 +10,7 @@ namespace Project {
 
 void RegisterApp(Engine::Types& types) {
     RegisterAddressables(types);
+    RegisterAppServices(types);
     RegisterInput(types);
     RegisterLocalization(types);
     RegisterScenarios(types);
