@@ -62,7 +62,8 @@ void CameraController::SetZoomSpeedBased(float targetZoom, float zoomSpeed) {
 }
 
 void CameraController::AddCameraTarget(CameraTarget& target) {
-    cameraTargets.emplace_back(&target);
+    const Handle<CameraTarget> added = &target;
+    if (std::ranges::count(cameraTargets, added) == 0) cameraTargets.push_back(added);
 }
 
 void CameraController::RemoveCameraTarget(const CameraTarget& target) {
@@ -71,7 +72,7 @@ void CameraController::RemoveCameraTarget(const CameraTarget& target) {
 
 Handle<CameraTarget> CameraController::GetCameraTarget(std::string_view tag) const {
     for (const auto& target : cameraTargets) {
-        if (target && target->cameraTargetTag == tag) return target;
+        if (target && !target->Object().IsDoomed() && target->cameraTargetTag == tag) return target;
     }
     return nullptr;
 }

@@ -1,11 +1,15 @@
 #include "presentation/camera/CameraStates.h"
 
 #include "app/App.h"
+#include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 #include "presentation/camera/CameraController.h"
+#include "presentation/camera/CameraTarget.h"
 #include "presentation/camera/MathUtil.h"
 #include "presentation/camera/TouchCamera.h"
+#include "world/cities/City.h"
+#include "world/cities/CityBehaviour.h"
 
 namespace Project {
 
@@ -61,10 +65,13 @@ void FocusCameraOnObjectState::Focus(const HeldState& held) {
     const Vec3 destination = MathUtil::CalculateCameraPositionToFocusOnPoint(camera, FocusPosition());
     const float duration = glm::distance(destination, camera.Object().Position()) / settings.focusSpeed;
     Tweens::Kill(camera);
-    Tweens::Move(camera.Object(), destination, duration).SetEase(settings.focusEase).AddTo(tweens).OnComplete([this, held] {
-        focused = true;
-        if (zoomed) held.Complete();
-    });
+    Tweens::Move(camera.Object(), destination, duration)
+        .SetEase(settings.focusEase)
+        .AddTo(tweens)
+        .OnComplete([this, held] {
+            focused = true;
+            if (zoomed) held.Complete();
+        });
 }
 
 void FocusCameraOnObjectState::Zoom(const HeldState& held) {
@@ -78,6 +85,17 @@ void FocusCameraOnObjectState::Zoom(const HeldState& held) {
         if (focused) held.Complete();
     };
     controller.ZoomTo(settings.zoom, settings.zoomSpeed, onArrival).SetEase(settings.zoomEase).AddTo(tweens);
+}
+
+void PrepareCameraState::Enter(IStackStateMachine& machine) {
+    CameraController& controller = App::CameraController();
+    const CityBehaviour& city = *Game::City().CityBehaviour();
+    const auto target = controller.GetCameraTarget("City");
+    if (!target) Log::Error("The city has no camera target tagged \"City\"");
+
+    controller.SetBounds(city.leftBottomBound, city.rightTopBound);
+    machine.ReplaceState(State<FocusCameraOnObjectState>(target ? &target->Object() : &city.Object(),
+                                                         FocusSettings{.instantFocus = true}));
 }
 
 } // namespace Project

@@ -10,7 +10,7 @@ void CameraTarget::Describe(Fields& fields) {
     fields("cameraTargetTag", cameraTargetTag);
 }
 
-void CameraTarget::OnStart() {
+void CameraTarget::Register() {
     if (const auto& controller = Use<AppServices>().cameraController) controller->AddCameraTarget(*this);
 }
 

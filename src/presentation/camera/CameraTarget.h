@@ -14,8 +14,12 @@ public:
     std::string cameraTargetTag;
 
 private:
-    void OnStart() override;
+    // A city's flow may ask for its targets before they start, and those of the game scene are older than the
+    // controller.
+    void OnCreated() override { Register(); }
+    void OnStart() override { Register(); }
     void OnDestroy() override;
+    void Register();
 };
 
 /// The tags that designers may choose from.
