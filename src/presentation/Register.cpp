@@ -26,6 +26,7 @@
 #include "presentation/ui/handlers/ObjectHandlers.h"
 #include "presentation/ui/handlers/ScreenHandlers.h"
 #include "presentation/ui/handlers/TransitionHandlers.h"
+#include "presentation/widgets/Register.h"
 
 namespace Project {
 namespace {
@@ -62,6 +63,7 @@ void RegisterDeveloperTools(Types& types) {
 
 void RegisterPresentation(Types& types) {
     RegisterElements(types);
+    RegisterWidgets(types);
     RegisterCameras(types);
     RegisterEffects(types);
     RegisterSounds(types);
