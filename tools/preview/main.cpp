@@ -1,10 +1,11 @@
-// Draws templates and sprites into a PNG, with the game's camera and light. See docs/art.md.
+// Draws templates and sprites into a PNG, with the game's camera and light. See docs/art.md and docs/interface.md.
 
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "InterfacePicture.h"
 #include "app/Register.h"
 #include "core/Register.h"
 #include "engine/Register.h"
@@ -33,6 +34,7 @@ struct Options {
     std::vector<float> focus;
     float zoom = 0;
     std::string ground = "grass";
+    InterfaceOptions interface;
 };
 
 /// One cell of the sheet.
@@ -61,6 +63,11 @@ void Declare(CLI::App& program, Options& options) {
         ->allow_extra_args(false);
     program.add_option("-z,--zoom", options.zoom, "Half the view's height; the game starts at 30. Default: fit");
     program.add_option("--ground", options.ground, "The floor's colour, or none");
+    program.add_option("--language", options.interface.language, "Of an interface's texts: English or Russian");
+    program.add_option("--show", options.interface.show, "Objects of an interface to switch on: Done,Page/Tip")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    program.add_option("--hide", options.interface.hide, "And to switch off")->delimiter(',')->allow_extra_args(false);
 }
 
 void LoadGame() {
@@ -102,6 +109,7 @@ Picture Take(const Shot& shot, const Options& options, glm::ivec2 size) {
         const Vec2 room = Vec2(size) / sprite->Size();
         return sprite->Rasterize(sprite->Size() * std::min(room.x, room.y));
     }
+    if (IsInterface(shot.id)) return DrawInterface(shot.id, options.interface, size);
     Json json{{"type", "ModelSprite"}, {"model", shot.id},  {"size", {size.x, size.y}}, {"state", shot.state},
               {"moment", shot.moment}, {"turn", shot.turn}, {"pitch", options.pitch}};
     const std::vector<float>& focus = options.focus;
@@ -121,7 +129,8 @@ void Preview(const Options& options) {
     const int count = static_cast<int>(shots.size());
     const int squarish = static_cast<int>(std::ceil(std::sqrt(count)));
     const int columns = options.columns > 0 ? options.columns : options.frames > 1 ? options.frames : squarish;
-    const auto cell = options.size.empty() ? glm::ivec2(std::min(1500 / columns, 1000)) : Window::ParseSize(options.size);
+    const auto usualCell = IsInterface(shots[0].id) ? glm::ivec2(540, 960) : glm::ivec2(std::min(1500 / columns, 1000));
+    const auto cell = options.size.empty() ? usualCell : Window::ParseSize(options.size);
     if (!cell) throw std::runtime_error("A size looks like 540x960");
 
     Picture sheet{*cell * glm::ivec2(columns, (count + columns - 1) / columns)};

@@ -8,7 +8,11 @@ namespace {
 
 constexpr Rect WholePicture{{0, 0}, {1, 1}};
 constexpr Colour ShadowColour{0.16f, 0.09f, 0.04f, 0.3f};
-constexpr float LipShade = 0.72f;
+
+/// Darker, and richer too: plain shading would turn cream grey.
+Colour LipOf(Colour face) {
+    return (face * face * 0.35f + face * 0.47f).WithAlpha(1);
+}
 
 void AddSlices(UiMesh& mesh, const Rect& rect, const Sprite& sprite, Colour colour) {
     const auto& [left, top, right, bottom] = sprite.GetBorder();
@@ -103,7 +107,7 @@ void Image::BuildPanel(UiMesh& mesh, const Rect& rect, float pixel) const {
         // Only as high as can show, so that a fading panel does not darken all over.
         const float height = std::min(rect.Height() - lip, lip + 2 * std::max(corners.z, corners.w));
         mesh.AddRounded({{rect.min, {rect.max.x, rect.min.y + height}}, corners}, {},
-                        lipColour.value_or(face.Shaded(LipShade)), pixel);
+                        lipColour.value_or(LipOf(face)), pixel);
     }
     mesh.AddRounded({{rect.min + Vec2(0, lip), rect.max}, corners}, {}, face, pixel);
 }

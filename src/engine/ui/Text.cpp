@@ -97,7 +97,7 @@ float Text::PreferredWidth() {
 float Text::PreferredHeight(float width) {
     const auto& text = Letters();
     if (!measured || measured->x != width) {
-        measured = Vec2(width, Paragraph::Set(text, 1, Wraps() ? width + Tolerance : Unbounded).size.y);
+        measured = Vec2(width, Fit(text, {width, Unbounded}).size.y);
     }
     return measured->y;
 }
