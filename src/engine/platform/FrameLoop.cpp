@@ -96,6 +96,7 @@ private:
             case SDL_KEYDOWN: {
                 const SDL_Keycode key = event.key.keysym.sym;
                 if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.PressKey(Key::Back);
+                if (!event.key.repeat && key == SDLK_s) input.PressKey(Key::S);
             }
         }
     }
