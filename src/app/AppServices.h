@@ -11,8 +11,6 @@ namespace Project {
 /// What stands behind `App`. Only start-up states and tests fill it in: `Use<AppServices>().inApps = ...`.
 class AppServices final : public Module {
 public:
-    void Shutdown() override;
-
     std::shared_ptr<ApplicationState> applicationState;
     std::shared_ptr<AppConfig> appConfig;
     std::shared_ptr<MessageBroker> messageBroker;

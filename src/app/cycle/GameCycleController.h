@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/cycle/GuardedFlow.h"
 #include "core/controllers/MainController.h"
 #include "core/states/StackState.h"
 #include "core/time/DateTime.h"
@@ -54,14 +55,14 @@ public:
     Subject<> OnSessionClosed;
 
 private:
-    using FlowEnd = std::function<void(const IStackStateMachine&)>;
-
     void PrimeInitialization() override;
     void FinishInitialization() override;
 
-    void RunFlow(StateList states, BrimbleErrors codeOfExceptions, FlowEnd onEnd);
-    void OnNewGameEnded(const IStackStateMachine& machine);
-    void OnLoadEnded(const IStackStateMachine& machine, const std::shared_ptr<ISaveMeta>& saveMeta);
+    void RunFlow(StateList states, FlowEnd onEnd);
+    StatePtr EnterState(GameCycleState state);
+    void LoadBestSave();
+    void OnLoadEnded(const std::shared_ptr<ISaveMeta>& saveMeta, std::optional<BrimbleError> error);
+    void GiveUp(const BrimbleError& error);
     void FallBackFrom(const std::shared_ptr<ISaveMeta>& saveMeta, const BrimbleError& error);
     void OnFocusLost();
     void OnFocusRegained();
@@ -72,6 +73,8 @@ private:
     bool lostFocusInGame = false;
     bool dontLoadOnFocus = false;
     bool isSaveForbidden = false;
+    /// From the reading of a save until its session is active, when whatever goes wrong is put down to the save.
+    bool isSaveInDoubt = false;
     int flowsRunning = 0;
 };
 

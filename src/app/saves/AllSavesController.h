@@ -39,9 +39,10 @@ public:
     void AddSave(const std::shared_ptr<SaveController>& save);
     void SetCloudSave(std::shared_ptr<ISaveMeta> save) { cloudSave = std::move(save); }
 
-    // Both copy the file of a local save, do nothing with any other, and only log a failure.
+    // Both only log a failure.
+    /// Does nothing unless the save is local.
     void SaveToBackup(const ISaveMeta& save);
-    /// Under a name that ends in ".damaged", where no later save overwrites it.
+    /// Copies a save to a name that ends in ".damaged", where no later save overwrites it.
     static void KeepDamagedCopy(const ISaveMeta& save);
 
     /// Emits each time the autosave file has been written.

@@ -128,7 +128,7 @@ std::shared_ptr<ITypeAlias> BinaryReader::ReadObject(const std::type_info& wante
     const TypeAlias alias = ReadAlias(wanted);
     const auto* entry = Use<TypeRegistry>().Find(alias);
     const auto object = entry && entry->isStorable ? entry->make() : nullptr;
-    if (!object || !fits(*object)) {
+    if (!fits(object.get())) {
         throw SerializationError(fmt::format("Found {} in place of {}", EnumName(alias), TypeName(wanted)));
     }
 

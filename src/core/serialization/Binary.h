@@ -162,7 +162,7 @@ public:
     std::size_t ReadCount(CountWidth width);
 
 private:
-    using TypeTest = bool (*)(const ITypeAlias&);
+    using TypeTest = bool (*)(const ITypeAlias*);
 
     template <class T>
     void ReadOne(T& value) {
@@ -176,7 +176,7 @@ private:
             value = T(ReadTicks());
         } else if constexpr (SharedObject<T>) {
             using Object = typename T::element_type;
-            const TypeTest fits = [](const ITypeAlias& made) { return dynamic_cast<const Object*>(&made) != nullptr; };
+            const TypeTest fits = [](const ITypeAlias* made) { return dynamic_cast<const Object*>(made) != nullptr; };
             value = std::dynamic_pointer_cast<Object>(ReadObject(typeid(Object), fits));
         } else {
             ExpectAlias(typeid(T));

@@ -39,6 +39,11 @@ SequenceSSM& SequenceSSM::SetCallback(Callback value) {
     return *this;
 }
 
+SequenceSSM& SequenceSSM::FailOnException() {
+    failsOnException = true;
+    return *this;
+}
+
 void SequenceSSM::Start() {
     if (started || finished) return;
     started = true;
@@ -114,8 +119,21 @@ StatePtr SequenceSSM::Pop() {
 void SequenceSSM::Proceed() {
     if (!started) return;
     const auto pinned = shared_from_this();
-    if (const StatePtr current = CurrentState()) return current->Enter(*this);
+    if (const StatePtr current = CurrentState())
+        return failsOnException ? EnterGuarded(*current) : current->Enter(*this);
     Finish(true);
+}
+
+void SequenceSSM::EnterGuarded(IStackState& state) {
+    try {
+        return state.Enter(*this);
+    } catch (const std::exception& exception) {
+        // Once the machine has finished, it was the callback that threw.
+        if (finished) throw;
+        Log::Error("{} failed: {}", NameOf(&state), exception.what());
+        error = BrimbleError::Create(BrimbleErrors::Unknown, exception.what(), std::current_exception());
+    }
+    Finish(false);
 }
 
 void SequenceSSM::Finish(bool success) {

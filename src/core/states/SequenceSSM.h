@@ -20,6 +20,8 @@ public:
 
     /// Called once, when the machine completes or fails.
     SequenceSSM& SetCallback(Callback value);
+    /// An exception from a state's entry then fails the machine, as an `Unknown` error, instead of leaving it stuck.
+    SequenceSSM& FailOnException();
     void Start();
     /// Hands one of the `Interruption` contexts to the current state. A machine that has none completes.
     void Interrupt(std::string_view context);
@@ -48,12 +50,14 @@ private:
     void Stack(StateList states);
     StatePtr Pop();
     void Proceed();
+    void EnterGuarded(IStackState& state);
     void Finish(bool success);
 
     std::shared_ptr<Entity> entity;
     StateList stackStates;
     Callback callback;
     std::optional<BrimbleError> error;
+    bool failsOnException = false;
     bool started = false;
     bool finished = false;
     bool completed = false;

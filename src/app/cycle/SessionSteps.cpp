@@ -1,0 +1,88 @@
+#include "app/cycle/SessionSteps.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/analytics/GameAnalyticsController.h"
+#include "app/cycle/GuardedFlow.h"
+#include "core/controllers/LifecycleStates.h"
+#include "core/links/SceneObjectLinks.h"
+#include "core/states/Progress.h"
+#include "core/states/WaitStates.h"
+#include "core/time/ServerTimeController.h"
+#include "presentation/effects/EffectStates.h"
+#include "presentation/ui/UiStates.h"
+#include "world/cities/CityStates.h"
+#include "world/realm/Realm.h"
+
+namespace Project {
+
+namespace {
+
+StatePtr InitEach(std::vector<TypeAlias> types) {
+    return State<InitMainControllersForEntityTypes>(true, std::move(types));
+}
+
+StatePtr InitAny(std::vector<TypeAlias> types) {
+    return State<InitMainControllersForEntityTypes>(false, std::move(types));
+}
+
+} // namespace
+
+void CloseSessionState::Enter(IStackStateMachine& machine) {
+    if (!Game::FindGameState()) return machine.StateCompleted(*this);
+    StateList steps{
+        State<HideUiState>(UiElementType::All),
+        State<ShowUiElements>(UiElementType::Loading, SetLoadingState::ManualProgress()),
+        State<WaitForFramesState>(2),
+        State<UnloadCurrentRealmState>(),
+        State<DisableAllControllersInDimension>(DimensionName::GameTemp),
+        State<DisableAllControllersInDimension>(DimensionName::Realm1),
+        State<DisableAllControllersInDimension>(DimensionName::General),
+        State<TurnOffEffects>(),
+        State<ActionState>(Game::Disable),
+    };
+    // A game that failed to come up may fail to go down as well, and must not stand in the way of the next.
+    for (StatePtr& step : steps) step = State<BestEffortState>(step);
+    machine.ReplaceState(std::move(steps));
+}
+
+void FetchRemoteState::Enter(IStackStateMachine& machine) {
+    machine.ReplaceState({
+        State<SetLoadingState>(0.3f, true),
+        State<GameAnalyticsController::GetRemoteConfigs>(),
+        State<SetLoadingState>(0.7f),
+    });
+}
+
+void CheckVersion::Enter(IStackStateMachine& machine) {
+    const int minVersion = App::GameAnalyticsController().GetIntValue(RemoteConfig::MinVersionKey, -1);
+    if (App::Version() >= minVersion) return machine.StateCompleted(*this);
+    machine.StateFailed(*this, BrimbleError::Create(BrimbleErrors::ObsoleteVersion));
+}
+
+void OpenSessionState::Enter(IStackStateMachine& machine) {
+    machine.ReplaceState({
+        State<ServerTimeController::UpdateServerTimestamp>([] { return App::GameAnalyticsController().ServerTime(); }),
+        State<ActionState>(Game::Initialize),
+    });
+}
+
+void InitGameControllersState::Enter(IStackStateMachine& machine) {
+    machine.ReplaceState({
+        State<SetLoadingState>(0.75f),
+        State<RefreshSceneObjectLinksState>(),
+        State<SetCurrentDimension>(DimensionName::GameTemp),
+        State<InitOrCreate>(TypeAlias::TimeSystem),
+        State<SetCurrentDimension>(DimensionName::General),
+        InitEach({TypeAlias::SessionController}),
+        State<InitOrCreate>(TypeAlias::Tutorial),
+        State<LoadCurrentRealmState>(),
+        InitEach({TypeAlias::LocationArchetype, TypeAlias::City, TypeAlias::Stable}),
+        InitAny({TypeAlias::Hero}),
+        State<SetLoadingState>(0.85f),
+        State<PrepareCurrentCityState>(),
+        State<SetLoadingState>(0.95f),
+    });
+}
+
+} // namespace Project

@@ -1,0 +1,125 @@
+#include "app/saves/AllSavesController.h"
+
+#include <algorithm>
+
+#include "app/cloud/AndroidPGSMeta.h"
+#include "app/saves/SaveController.h"
+#include "core/entities/Dimension.h"
+#include "core/serialization/BinarySerializer.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+
+namespace Project {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Extension = ".sav";
+
+/// The deepest first, so that where names repeat, the file in the folder itself is the one that counts.
+std::vector<fs::path> FindSaveFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; entry != fs::end(entry); entry.increment(error)) {
+        if (entry->path().extension() == Extension && entry->is_regular_file(error)) files.push_back(entry->path());
+    }
+    std::ranges::sort(files, {}, [](const fs::path& file) { return std::pair(-std::ranges::distance(file), file); });
+    return files;
+}
+
+/// The same damage is met at every start until a new save replaces it, but is kept only once.
+void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
+    try {
+        const Bytes bytes = read();
+        for (int number = 1;; ++number) {
+            const fs::path copy = original.string() + (number == 1 ? "" : fmt::format(".{}", number)) + ".damaged";
+            if (!fs::exists(copy)) return BinarySerializer::SaveToFile(copy, bytes);
+            if (BinarySerializer::ReadFile(copy) == bytes) return;
+        }
+    } catch (const std::exception& error) {
+        Log::Error("No copy of a damaged save could be kept: {}", error.what());
+    }
+}
+
+void KeepDamagedFile(const fs::path& file) {
+    KeepDamaged(file, [&] { return BinarySerializer::ReadFile(file); });
+}
+
+} // namespace
+
+fs::path AllSavesController::SavesDirectory() {
+    return Use<DataFolder>().Path() / "Saves";
+}
+
+fs::path AllSavesController::PathOf(std::string_view fileName) {
+    return SavesDirectory() / fmt::format("{}{}", fileName, Extension);
+}
+
+std::shared_ptr<ISaveMeta> AllSavesController::PreferredAutoSave() const {
+    if (!autoSave || (cloudSave && cloudSave->TotalTimePlayed() > autoSave->TotalTimePlayed())) return cloudSave;
+    return autoSave;
+}
+
+std::shared_ptr<ISaveMeta> AllSavesController::GetNextPrioritySave(const ISaveMeta& failed) const {
+    if (failed.IsBackup()) return nullptr;
+    if (&failed == PreferredAutoSave().get()) {
+        if (failed.IsCloud() && autoSave) return autoSave;
+        if (failed.IsLocal() && cloudSave) return cloudSave;
+    }
+    return backupSave;
+}
+
+void AllSavesController::RefreshSaves() {
+    for (const EntityPtr& meta : entity->GetDimension().GetEntitiesByType(TypeAlias::SaveController)) {
+        meta->Disable();
+        meta->Destroy();
+    }
+    saveControllers.clear();
+    autoSave = backupSave = nullptr;
+    for (const fs::path& file : FindSaveFiles(SavesDirectory())) ScanSave(file);
+}
+
+void AllSavesController::ScanSave(const fs::path& file) {
+    try {
+        const EntityPtr meta = BinarySerializer::LoadFromFile<Entity>(file);
+        if (meta->Type() != TypeAlias::SaveController) throw SerializationError("The file is no save");
+        entity->GetDimension().AddEntity(meta);
+        const auto save = meta->GetMainController<SaveController>();
+        save->SetSavePath(file);
+        AddSave(save);
+    } catch (const std::exception&) {
+        // Only these two are ever written over.
+        if (file == PathOf(AutoSaveName) || file == PathOf(BackupName)) KeepDamagedFile(file);
+    }
+}
+
+void AllSavesController::AddSave(const std::shared_ptr<SaveController>& save) {
+    if (save->FileName() == AutoSaveName) autoSave = save;
+    if (save->FileName() == BackupName) backupSave = save;
+    if (std::ranges::find(saveControllers, save) == saveControllers.end()) saveControllers.push_back(save);
+    std::ranges::stable_sort(saveControllers, std::greater(), &SaveController::SaveDateTime);
+}
+
+void AllSavesController::SaveToBackup(const ISaveMeta& save) {
+    const auto* local = dynamic_cast<const SaveController*>(&save);
+    if (!local) return;
+    try {
+        BinarySerializer::SaveToFile(PathOf(BackupName), BinarySerializer::ReadFile(local->SavePath()));
+    } catch (const std::exception& error) {
+        Log::Error("The backup could not be written: {}", error.what());
+    }
+    RefreshSaves();
+}
+
+void AllSavesController::KeepDamagedCopy(const ISaveMeta& save) {
+    if (const auto* local = dynamic_cast<const SaveController*>(&save)) {
+        KeepDamagedFile(local->SavePath());
+    } else if (const auto* cloud = dynamic_cast<const AndroidPGSMeta*>(&save)) {
+        KeepDamaged(PathOf("cloud"), [cloud] { return cloud->Data(); });
+    }
+}
+
+} // namespace Project
