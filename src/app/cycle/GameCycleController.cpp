@@ -7,7 +7,7 @@
 #include "app/cloud/AndroidPlayGamesServicesController.h"
 #include "app/cloud/SignInStates.h"
 #include "app/cycle/SessionSteps.h"
-#include "app/cycle/TechMessageMode.h"
+#include "app/cycle/TechScreenMode.h"
 #include "app/input/InputController.h"
 #include "app/input/InputStates.h"
 #include "app/saves/AllSavesController.h"
@@ -43,12 +43,12 @@ bool IsFaultOfSave(BrimbleErrors code) {
            code == BrimbleErrors::NoEntityWithType;
 }
 
-TechMessageMode MessageFor(BrimbleErrors code) {
+TechScreenMode MessageFor(BrimbleErrors code) {
     switch (code) {
-        case BrimbleErrors::NoInternet: return TechMessageMode::NoInternet;
-        case BrimbleErrors::IncompatibleSave: return TechMessageMode::IncompatibleSave;
-        case BrimbleErrors::ObsoleteVersion: return TechMessageMode::ObsoleteVersion;
-        default: return TechMessageMode::LoadFailed;
+        case BrimbleErrors::NoInternet: return TechScreenMode::NoInternet;
+        case BrimbleErrors::IncompatibleSave: return TechScreenMode::IncompatibleSave;
+        case BrimbleErrors::ObsoleteVersion: return TechScreenMode::ObsoleteVersion;
+        default: return TechScreenMode::LoadFailed;
     }
 }
 
@@ -208,10 +208,7 @@ void GameCycleController::FallBackFrom(const std::shared_ptr<ISaveMeta>& saveMet
 void GameCycleController::GiveUp(const BrimbleError& error) {
     ForbidSave();
     SetGameCycleState(GameCycleState::SessionClosed);
-    const auto ui = UiManager::Instance();
-    // Only one screen is open at a time, and a late failure may have left one up.
-    ui->HideUiElements(UiElementType::SoloOpenScreen & ~UiElementType::Loading);
-    ui->ShowUiElements(UiElementType::TechMessageScreen, MessageFor(error.code));
+    UiManager::Instance()->ShowUiElements(UiElementType::TechMessageScreen, MessageFor(error.code));
 }
 
 void GameCycleController::TryCreateAutoSave(bool createCloudSave, bool ignoreCloudInterval) {
