@@ -121,8 +121,8 @@ TEST_F(CameraTest, AnInterruptedFocusLandsAtItsEndAndStopsZooming) {
 }
 
 TEST_F(CameraTest, TheCloseUpLooksAtItsViewWhichLoadsOnce) {
-    Define("Stall", "{}");
-    const auto view = Build(R"({ "at": [10, 0, 20], "StaticActionView": { "asset": "Stall" } })")->Get<ActionViewBehaviour>();
+    Define("TestStall", "{}");
+    const auto view = Build(R"({ "at": [10, 0, 20], "StaticActionView": { "asset": "TestStall" } })")->Get<ActionViewBehaviour>();
     for (int shows = 0; shows < 2; ++shows) {
         view->StartAction();
         RunFrames(2);

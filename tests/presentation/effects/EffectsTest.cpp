@@ -16,7 +16,7 @@ const Vec3 OutOfView{200, 0, -200};
 class EffectsTest : public StageTest {
 protected:
     EffectsTest() {
-        Build(R"({ "use": "AssetSystem" })");
+        Build(R"({ "use": "AssetSystem" })")->Get<AssetSystem>()->Initialize();
         effects = Build(R"({ "use": "Effects" })")->Get<EffectsManager>();
     }
 
@@ -100,14 +100,14 @@ TEST_F(EffectsTest, AnAngrySmileAnswersOneTapAndLeavesInItsOwnTime) {
 }
 
 TEST_F(EffectsTest, ATravellerGoesRoundItsWaypoints) {
-    Define("Traveller", "{}");
-    const auto path = Build(R"({ "MoveByWaypointsEffect": { "waypoints": "Path", "speed": 2, "effect": "Traveller" },
+    Define("TestTraveller", "{}");
+    const auto path = Build(R"({ "MoveByWaypointsEffect": { "waypoints": "Path", "speed": 2, "effect": "TestTraveller" },
         "children": [{ "name": "Path", "children": [{ "at": [0, 0, 0] }, { "at": [3, 0, 0] }, { "at": [3, 0, 4] }] }] })");
     path->Get<VisualEffect>()->Play();
     RunSeconds(2.5f);
-    ExpectNear(path->Find("Traveller")->Position(), {3, 0, 2}, 0.1f);
+    ExpectNear(path->Find("TestTraveller")->Position(), {3, 0, 2}, 0.1f);
     RunSeconds(4);
-    ExpectNear(path->Find("Traveller")->Position(), {1, 0, 0}, 0.1f);
+    ExpectNear(path->Find("TestTraveller")->Position(), {1, 0, 0}, 0.1f);
 }
 
 TEST_F(EffectsTest, MagnetParticlesVanishAtTheirGoal) {

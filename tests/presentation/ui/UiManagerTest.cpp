@@ -12,20 +12,20 @@ class UiManagerTest : public StageTest {
 protected:
     UiManagerTest() {
         Define("TestElements", R"({ "assets": {
-            "Listed": { "params": { "type": "$required" }, "Canvas": {}, "CanvasGroup": {},
+            "TestListed": { "params": { "type": "$required" }, "Canvas": {}, "CanvasGroup": {},
                 "UiElementWithType": { "uiElementType": "$type", "useElementHandlers": true },
                 "NotifyParentsOnShowOnHide": {}, "SimpleShowHandler": {},
                 "CanvasGroupShowHideHandler": { "showTransition": { "enable": true },
                                                 "hideTransition": { "enable": true, "duration": 0.3 } } },
-            "Shade": { "use": "Listed", "with": { "type": "UiBackground" } },
-            "Shop": { "use": "Listed", "with": { "type": "Store" }, "SceneObjectHideHandler": { "delay": 0.3 } },
-            "Options": { "use": "Listed", "with": { "type": "Settings" }, "UiElementTypeShowHideHandler": {},
+            "TestShade": { "use": "TestListed", "with": { "type": "UiBackground" } },
+            "TestShop": { "use": "TestListed", "with": { "type": "Store" }, "SceneObjectHideHandler": { "delay": 0.3 } },
+            "TestOptions": { "use": "TestListed", "with": { "type": "Settings" }, "UiElementTypeShowHideHandler": {},
                 "CanvasShowHideHandler": { "hideDelay": 0.3 }, "CameraToggleShowHideHandler": {} },
-            "Question": { "use": "Listed", "with": { "type": "QuitGame" }, "DestroyHideHandler": { "delay": 0.3 } },
-            "Note": { "use": "Listed", "with": { "type": "Rate" }, "DestroyHideHandler": {} } } })");
+            "TestQuestion": { "use": "TestListed", "with": { "type": "QuitGame" }, "DestroyHideHandler": { "delay": 0.3 } },
+            "TestNote": { "use": "TestListed", "with": { "type": "Rate" }, "DestroyHideHandler": {} } } })");
         ui = Build(R"({ "Canvas": {}, "UiManager": { "expandedSafe": ".", "expandedRaw": ".", "scaledRaw": ".", "elementInfos": [
-            { "element": "Shade" }, { "element": "Shop" }, { "element": "Options" }, { "element": "Question" },
-            { "element": "Note" }] } })")->Get<UiManager>();
+            { "element": "TestShade" }, { "element": "TestShop" }, { "element": "TestOptions" }, { "element": "TestQuestion" },
+            { "element": "TestNote" }] } })")->Get<UiManager>();
         ui->Initialize();
     }
 
