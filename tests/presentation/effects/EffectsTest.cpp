@@ -26,19 +26,19 @@ protected:
 };
 
 TEST_F(EffectsTest, CoinsAndPuffsPlayOnlyInViewAndClearThemselvesAway) {
-    effects->ShowFeeEffect(BigNumber(960), OutOfView, false);
+    effects->ShowFeeEffect(BigNumber(4310), OutOfView, false);
     effects->ShowVzhuh(OutOfView);
     RunFrames(2);
     EXPECT_TRUE(Playing().empty());
 
     // The second round takes the pop-up from the pool.
     for (const float x : {0.f, 5.f}) {
-        effects->ShowFeeEffect(BigNumber(960), {x, 5, 0}, true);
+        effects->ShowFeeEffect(BigNumber(4310), {x, 5, 0}, true);
         effects->ShowVzhuh({x, 0, 0});
         RunSeconds(0.2f);
         ASSERT_EQ(Playing().size(), 2u);
         const auto text = FindInScene<Text>();
-        EXPECT_EQ(text->Value(), "<sprite=2>960");
+        EXPECT_EQ(text->Value(), "<sprite=2>4310");
         EXPECT_GT(text->Alpha(), 0.9f);
         EXPECT_NEAR(text->Object().Position().x, x, 0.01f);
         EXPECT_THAT(text->Object().Position().y, testing::AllOf(testing::Gt(5), testing::Lt(9)));
@@ -80,8 +80,10 @@ TEST_F(EffectsTest, AFillStoppedTwiceReturnsToThePoolOnceAndStartsEmpty) {
 TEST_F(EffectsTest, AnAngrySmileAnswersOneTapAndLeavesInItsOwnTime) {
     Define("LockersStandIn", R"({ "NotifyParentsOnShowOnHide": {},
         "UiElementWithType": { "uiElementType": "Lockers", "useElementHandlers": true } })");
-    const auto ui = Build(R"({ "PointerInputModule": {}, "UiManager": { "expandedSafe": ".", "expandedRaw": ".", "scaledRaw": ".",
-        "elementInfos": [{ "element": "LockersStandIn" }] } })")->Get<UiManager>();
+    const auto ui =
+        Build(R"({ "PointerInputModule": {}, "UiManager": { "expandedSafe": ".", "expandedRaw": ".", "scaledRaw": ".",
+        "elementInfos": [{ "element": "LockersStandIn" }] } })")
+            ->Get<UiManager>();
     ui->Initialize();
     effects->ShowAngrySmile(SceneObject::Create("Guest"), false, nullptr, AngrySmileMessage::Lockers());
     RunFrames(2);
@@ -101,7 +103,8 @@ TEST_F(EffectsTest, AnAngrySmileAnswersOneTapAndLeavesInItsOwnTime) {
 
 TEST_F(EffectsTest, ATravellerGoesRoundItsWaypoints) {
     Define("TestTraveller", "{}");
-    const auto path = Build(R"({ "MoveByWaypointsEffect": { "waypoints": "Path", "speed": 2, "effect": "TestTraveller" },
+    const auto path =
+        Build(R"({ "MoveByWaypointsEffect": { "waypoints": "Path", "speed": 2, "effect": "TestTraveller" },
         "children": [{ "name": "Path", "children": [{ "at": [0, 0, 0] }, { "at": [3, 0, 0] }, { "at": [3, 0, 4] }] }] })");
     path->Get<VisualEffect>()->Play();
     RunSeconds(2.5f);
@@ -111,7 +114,8 @@ TEST_F(EffectsTest, ATravellerGoesRoundItsWaypoints) {
 }
 
 TEST_F(EffectsTest, MagnetParticlesVanishAtTheirGoal) {
-    const auto magnet = Build(R"({ "ParticleSystem": { "flat": true, "loop": false, "burst": 3, "speed": 0, "lifetime": 9 },
+    const auto magnet =
+        Build(R"({ "ParticleSystem": { "flat": true, "loop": false, "burst": 3, "speed": 0, "lifetime": 9 },
         "MagnetParticles": { "particles": ".", "delay": 1, "p2": [10, 0, 0] } })");
     const auto& particles = magnet->Get<ParticleSystem>()->Particles();
     magnet->Get<UIElement>()->Show();
