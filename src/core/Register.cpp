@@ -5,6 +5,7 @@
 #include "core/assets/AssetSystem.h"
 #include "core/assets/AssetWarmUp.h"
 #include "core/blueprints/EntityBuilder.h"
+#include "core/boosts/Boost.h"
 #include "core/controllers/EntityBus.h"
 #include "core/entities/CoreComponents.h"
 #include "core/entities/Dimension.h"
@@ -15,7 +16,10 @@
 #include "core/serialization/JsonSerializableBehaviour.h"
 #include "core/serialization/RegisterAliases.h"
 #include "core/serialization/Versions.h"
+#include "core/signals/SignalEffects.h"
 #include "core/states/StateComponents.h"
+#include "core/stats/Modifiers.h"
+#include "core/stats/ValueComponents.h"
 #include "core/time/ServerTimeController.h"
 #include "core/time/TimeComponents.h"
 #include "core/time/TimeCounter.h"
@@ -51,6 +55,26 @@ void RegisterAssets(Types& types) {
               AssetCacheCreator, AssetPoolCreator>();
 }
 
+void RegisterStats(Types& types) {
+    RegisterAliases<DurationStat, PriceFactorStat, UpgradeFactorStat, Timer, TimersComponent, IntValueComponent,
+                    FloatValueComponent, StringValueComponent, StatIdComponent, IntMinMax>(types);
+    RegisterAliases<ModifierComponent, NumericalModifierSettings, TimerModifierSettings, StatModifier,
+                    ModifiersController, NumericalModifierLogicController, TimerModifierLogicController>(types);
+}
+
+void RegisterSignals(Types& types) {
+    RegisterAliases<EntityPick, SignalsEffectsComponent, SignalsHandlerController>(types);
+    types.Add<RedirectToMainUIItemSignalHandler, SimpleEffectBehavior, ComplexEffectBehaviour, ExampleEffect>();
+}
+
+void RegisterBoosts(Types& types) {
+    RegisterAliases<ExpirationSettings, ExpirationStatusComponent, ExpirationController, BoostStatusComponent,
+                    BoostController>(types);
+    RegisterAliases<CostComponent, PurchaseStatusComponent, PurchaseReferenceComponent, StandardPurchaseStrategy>(
+        types);
+    RegisterAlias<InGamePurchaseController>(types, TypeAlias::InGamePurchase);
+}
+
 } // namespace
 
 void RegisterCore(Engine::Types& types) {
@@ -58,6 +82,9 @@ void RegisterCore(Engine::Types& types) {
     RegisterStates(types);
     RegisterTime(types);
     RegisterAssets(types);
+    RegisterStats(types);
+    RegisterSignals(types);
+    RegisterBoosts(types);
 }
 
 } // namespace Core
