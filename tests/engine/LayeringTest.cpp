@@ -26,7 +26,7 @@ std::vector<Include> AllIncludes() {
         if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") continue;
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
-            if (!line.starts_with("#include")) continue;
+            if (!line.starts_with("#include \"") && !line.starts_with("#include <")) continue;
             const std::size_t start = line.find_first_of("<\"") + 1;
             const std::string header = line.substr(start, line.find_first_of(">\"", start) - start);
             includes.push_back({entry.path().lexically_relative(sources), header, line[start - 1] == '<'});

@@ -17,6 +17,11 @@ void GameTest::Launch(const std::function<void()>& prepare) {
     game->Start();
 }
 
+void GameTest::LaunchIntoGame() {
+    Launch();
+    game->Wait(0.5);
+}
+
 void GameTest::Kill(double secondsOff) {
     if (game) options.now = game->Clock().UtcTicks();
     options.now += static_cast<std::int64_t>(secondsOff * Engine::Clock::TicksPerSecond);
