@@ -21,10 +21,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr int SmallestSide = 160;
 constexpr int LargestSide = 8192;
 
-/// Without a display SDL falls back on a driver that shows nothing, and the game would run on unseen.
-bool FellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself SDL falls back on a driver that shows nothing, and the game would run on unseen. Wayland's library
+/// prints a complaint of its own where there is no runtime folder. SDL_VIDEODRIVER still overrides this choice.
+const char* VisibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11";
 }
 
 void RequestContext() {
@@ -46,17 +46,17 @@ Window::Window(Kind kind, glm::ivec2 size, const std::string& title) {
         throw std::runtime_error(message);
     };
 
-    if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
+    }
     // On the desktop SDL turns SIGINT and SIGTERM into the same event as closing the window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
-    if (FellBackOnInvisibleDriver()) {
-        SDL_SetError("neither X11 nor Wayland answered");
-        fail("There is no display to open a window on");
-    }
 
     RequestContext();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
