@@ -1,0 +1,131 @@
+#include <fstream>
+
+#include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+#include "support/Folders.h"
+
+namespace {
+
+using namespace Engine;
+
+/// A base of its own, so that the context outlives the runtime.
+struct WithContext {
+    Window window{Window::Kind::Offscreen, {16, 16}};
+};
+
+class DrawingTest : WithContext, public Testing::EngineTest {
+protected:
+    DrawingTest() {
+        Use<Screen>().Resize(120, 160);
+        camera = Build(R"({ "at": [-54.2, 64.3, -54.2], "turn": [40, 45, 0],
+                            "Camera": { "size": 10, "background": "#000000" } })")
+                     ->Get<Camera>();
+    }
+
+    void Draw() {
+        const Gl::Target screen(Use<Screen>().Size());
+        screen.Bind();
+        Use<Renderer>().DrawFrame();
+        frame = screen.Read();
+    }
+
+    static Vec4 Pixel(const Picture& picture, glm::ivec2 at) {
+        const std::uint8_t* bytes = &picture.pixels[std::size_t{4} * (at.y * picture.size.x + at.x)];
+        return Vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.f;
+    }
+
+    void ExpectColourAt(Vec3 point, Vec3 colour) {
+        const Vec3 seen = Pixel(frame, Vec2(camera->WorldToScreen(point)));
+        EXPECT_LT(glm::distance(seen, colour), 0.03f) << seen.x << ' ' << seen.y << ' ' << seen.z;
+    }
+
+    /// A red flag whose lower half is clear.
+    void AddFlagSvg() {
+        std::ofstream(folder.Path() / "flag.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="9" viewBox="0 0 40 20" data-border="1 2 3 4">
+                  <rect width="40" height="10" fill="#FF0000"/></svg>)";
+        Use<Content>().AddFolder(folder.Path());
+    }
+
+    Testing::TemporaryFolder folder;
+    Handle<Camera> camera;
+    Picture frame;
+};
+
+TEST_F(DrawingTest, SmallBigAndMirroredMeshesAreLitAndShadowedAlike) {
+    Build(R"({ "shape": "box", "size": [200, 0, 200], "colour": "#808080" })");
+    for (const char* pillar :
+         {R"({ "shape": "cylinder", "radius": 1.5, "height": 5, "sides": 12, "colour": "#800000" })",
+          R"({ "children": [ { "shape": "cylinder", "radius": 1.5, "height": 5, "sides": 96, "colour": "#800000",
+                  "repeat": { "count": 8, "step": [0, 0, 0] } } ] })"}) {
+        for (const float mirror : {1.f, -1.f}) {
+            const auto object = Build(pillar);
+            object->SetLocalScale({mirror, 1, 1});
+            Draw();
+            ExpectColourAt({0, 5, 0}, {0.5f, 0, 0});
+            ExpectColourAt({-3, 0, 0}, {0.5f, 0.5f, 0.5f});
+            ExpectColourAt({4, 0, 1.3f}, {0.345f, 0.35f, 0.395f});
+            object->SetActive(false);
+        }
+    }
+}
+
+TEST_F(DrawingTest, OnlyWhatIsInViewIsDrawnAndSmallThingsShareADrawCall) {
+    Build(R"({ "children": [
+        { "shape": "paving", "size": [400, 0, 400], "colour": "#808080" },
+        { "name": "Door", "shape": "box", "colour": "#808080", "repeat": { "count": 300, "area": [60, 60] } } ] })");
+    Draw();
+    EXPECT_LT(Use<Renderer>().statistics.drawCalls, 10);
+    EXPECT_LT(Use<Renderer>().statistics.triangles, 6000);
+
+    bool overlaid = false;
+    Use<Renderer>().Overlay.Subscribe([&](Unit) { overlaid = true; });
+    camera->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Use<Renderer>().statistics.drawCalls, 0);
+    EXPECT_TRUE(overlaid);
+}
+
+TEST_F(DrawingTest, SpritesKnowTheirSizeAndAreMadeAtAFewSizes) {
+    AddFlagSvg();
+    const auto flag = Load<Sprite>("flag.svg");
+    EXPECT_EQ(flag->Size(), Vec2(40, 20));
+    EXPECT_EQ(flag->GetBorder().right, 3);
+    EXPECT_EQ(flag->TextureFor({160, 80}).Size(), glm::ivec2(160, 80));
+    EXPECT_EQ(&flag->TextureFor({140, 70}), &flag->TextureFor({160, 80}));
+
+    Build(R"({ "SpriteRenderer": { "sprite": "flag.svg", "width": 8, "fill": 0.5 } })");
+    Draw();
+    const View view = camera->GetView();
+    ExpectColourAt(-2.f * view.Right() + view.Up(), {1, 0, 0});
+    ExpectColourAt(2.f * view.Right() + view.Up(), {0, 0, 0});
+    ExpectColourAt(-2.f * view.Right() - view.Up(), {0, 0, 0});
+}
+
+TEST_F(DrawingTest, PicturesOfModelsAndCamerasAreUprightAndCanBeMadeInTheMiddleOfAFrame) {
+    Define("Pictures", R"({ "assets": {
+        "Tower": { "children": [ { "shape": "box", "size": 4, "colour": "#00FF00", "glow": true },
+                                 { "shape": "box", "at": [0, 4, 0], "size": 4, "colour": "#FF0000", "glow": true } ] },
+        "Portrait": { "type": "ModelSprite", "model": "Tower", "size": [60, 60], "pitch": 0 },
+        "CloseUp": { "type": "CameraPicture", "size": [60, 60] } } })");
+    Build(R"({ "use": "Tower", "at": [500, 0, 0] })");
+    Build(R"({ "at": [500, 4, -20], "Camera": { "size": 4, "target": "CloseUp" } })");
+    EXPECT_EQ(Pixel(Load<StillSprite>("Portrait")->Rasterize({60, 60}), {1, 1}), Vec4(0));
+
+    const auto board = Build(R"({ "SpriteRenderer": { "sprite": "Portrait", "width": 8 } })");
+    Draw();
+    ExpectColourAt(2.f * camera->GetView().Up(), {1, 0, 0});
+    ExpectColourAt(-2.f * camera->GetView().Up(), {0, 1, 0});
+
+    board->SetActive(false);
+    Build(R"({ "SpriteRenderer": { "sprite": "CloseUp", "width": 8 } })");
+    Draw();
+    ExpectColourAt(2.f * camera->GetView().Up(), {1, 0, 0});
+    ExpectColourAt(-2.f * camera->GetView().Up(), {0, 1, 0});
+}
+
+} // namespace
