@@ -3,7 +3,10 @@
 #include "engine/audio/SoundMixer.h"
 #include "engine/services/LocalServices.h"
 #include "engine/ui/Register.h"
+#include "engine/content/Types.h"
+#include "engine/navigation/NavMeshMarkers.h"
 #include "engine/render/Register.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace Engine {
 
@@ -11,6 +14,8 @@ void RegisterEngine(Types& types) {
     RegisterAudio(types);
     RegisterInterface(types);
     RegisterRendering(types);
+    RegisterNavigation(types);
+    types.Add<TweenAnimation>();
     RegisterServices(types);
 }
 

@@ -17,7 +17,7 @@ public:
     const Tween& GetTween();
 
     void Play() { GetTween().Play(); }
-    void Pause() { tween.Pause(); }
+    void Pause() { GetTween().Pause(); }
     void Restart();
     void Rewind() { tween.Rewind(); }
     void Complete() { GetTween().Complete(); }
@@ -39,6 +39,7 @@ private:
     float elasticity = 1;
     bool autoPlay = true;
     Tween tween;
+    std::function<void()> showStart;
 };
 
 } // namespace Engine

@@ -103,26 +103,14 @@ TEST_F(NavigationTest, AnObjectLeavesItsAgentOnlyWhileUpdatingIsOff) {
 
 TEST_F(NavigationTest, ASplinePathIsMeasuredInTheWorldAndWrapsAtItsEnd) {
     const auto path = Build(R"({ "at": [0, 0, 5], "turn": 90, "scale": 2,
-        "SplinePath": { "points": [[0, 0, 0], [0, 0, 1], [0, 0, 1], [0, 0, 5]] } })")->Get<SplinePath>();
+        "SplinePath": { "points": [[0, 0, 0], [0, 0, 1], [0, 0, 1], [0, 0, 5]] } })")
+                          ->Get<SplinePath>();
     EXPECT_NEAR(path->Length(), 10, 1e-3f);
     for (const auto& [end, x] : {std::pair{EndOfPath::Stop, 10.f}, {EndOfPath::Loop, 3.f}, {EndOfPath::Reverse, 7.f}}) {
         EXPECT_LT(glm::distance(path->PointAt(13, end), Vec3(x, 0, 5)), 1e-3f) << EnumName(end);
     }
     path->SetLocalPoints({{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}}, true);
     EXPECT_NEAR(path->Length(), 12.4f, 0.2f);
-}
-
-TEST_F(NavigationTest, TmpBench) {
-    Build(R"({ "children": [
-        { "at": [400, 0, 0], "walkable": [260, 260] },
-        { "at": [400, 0, 0], "obstacle": [20, 20], "repeat": [{"count": 6, "step": [40,0,0]}, {"count": 6, "step": [0,0,40]}], "at": [290,0,-110] },
-        { "at": [400, 0, 0], "obstacle": 1, "repeat": { "count": 300, "area": [250, 250] } } ] })");
-    auto t = std::chrono::steady_clock::now();
-    auto lap = [&](const char* w) { auto n = std::chrono::steady_clock::now(); printf("%s %f ms\n", w, std::chrono::duration<double, std::milli>(n - t).count()); t = n; };
-    mesh.Build(); lap("build");
-    for (int i = 0; i < 200; ++i) { auto a = AgentAt({272, 0, -120.f + i}); a->SetPath(a->CalculatePath({525, 0, 120.f - i})); }
-    lap("200 paths");
-    RunFrames(1000); lap("1000 frames");
 }
 
 } // namespace
