@@ -60,6 +60,7 @@ private:
 
     void OnSceneLoaded(const Handle<SceneObject>& root);
     void CreateEntities();
+    void CreateScenarios();
     void CreateLocations();
 
     std::shared_ptr<CityTypeComponent> type;

@@ -41,7 +41,7 @@ public:
 
 private:
     void Add(const Location& location);
-    void OnOpened(const Location& location);
+    void OnStatusChanged(const Location& location);
     void SetNextLocationCost();
 
     std::vector<Location> locations;

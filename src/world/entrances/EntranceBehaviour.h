@@ -45,7 +45,6 @@ private:
     Entrance& GetEntrance() const;
     void ShowDecor(const TemplateRef& decor);
 
-    /// Each has a `DecorStateBehaviour` on its root.
     TemplateRef closedState;
     TemplateRef openedState;
     Handle<SceneObject> fastEntranceState;

@@ -23,7 +23,6 @@ public:
 
 private:
     void OnTrainingSpotsSet() override;
-    void CompleteAllTrainings() override;
     void StartTraining();
     void StopProgressEffect();
 

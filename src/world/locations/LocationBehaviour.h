@@ -58,8 +58,6 @@ public:
 
 protected:
     virtual void OnTrainingSpotsSet() = 0;
-    /// Sends every visitor on, whether walking to a spot, waiting there or training.
-    virtual void CompleteAllTrainings();
 
     bool HasFreeSpot() const;
     /// Gives the agent a free spot and returns that as its next state, or else null.
@@ -72,6 +70,8 @@ protected:
 
 private:
     bool UpgradeRequired(int targetGradeIndex) const;
+    /// Sends every visitor on, whether walking to a spot, waiting there or training.
+    void CompleteAllTrainings();
     void UnloadCurrentGrade();
     void LoadNewGrade(int gradeIndex);
     void OnGradeLoaded(SceneObject& root);

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
 #include "core/entities/Component.h"
+#include "world/locations/LevelGrades.h"
 #include "world/money/BigNumber.h"
 
 namespace Project {
 
 /// A run of levels along which the price grows evenly. Reaching the next run multiplies it.
 struct LocationUpgrade {
-    static constexpr int GradesLength = 18;
-    /// The first level of each grade.
-    static constexpr std::array<int, GradesLength> GradesWithZero{0,   25,  50,  75,  100, 150,  200,  300,  400,
-                                                                  500, 600, 700, 800, 900, 1000, 1250, 1500, 2000};
+    static constexpr auto GradesWithZero = LevelGradeStarts;
+    static constexpr int GradesLength = GradesWithZero.size();
 
     static int IndexForLevel(int level);
 

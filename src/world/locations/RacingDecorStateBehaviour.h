@@ -44,4 +44,15 @@ private:
     std::vector<std::shared_ptr<SequenceSSM>> ssms;
 };
 
+/// A designer's aid that pins the ends of the path on its object to two other objects.
+class SplinePathEndsSetter final : public Behaviour {
+public:
+    void Describe(Fields& fields) override;
+    void SetStartFinish() const;
+
+private:
+    Handle<SceneObject> start;
+    Handle<SceneObject> finish;
+};
+
 } // namespace Project

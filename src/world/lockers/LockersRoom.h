@@ -85,7 +85,7 @@ private:
     void FinishInitialization() override;
 
     StatePtr AgentInLockersRoom(IAgent& agent);
-    bool TryDirectNextGuestToLockers();
+    void DirectQueueToFreeLockers();
 
     std::shared_ptr<LockersRoomSettingsComponent> settings;
     std::shared_ptr<LockersRoomStatusComponent> status;

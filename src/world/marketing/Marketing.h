@@ -49,6 +49,7 @@ private:
     void FinishInitialization() override;
     void DisableSendMessages() override;
 
+    void CancelTimer();
     void AnnounceCampaign();
     void RecalculateGuestsFlow();
 

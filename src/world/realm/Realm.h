@@ -5,10 +5,6 @@
 #include "world/locations/LocationType.h"
 #include "world/realm/RealmComponents.h"
 
-namespace Core {
-class SceneInfoBehaviour;
-}
-
 namespace Project {
 
 class City;
@@ -18,7 +14,7 @@ class Stable;
 /// The world of the game: a row of cities, one of them current, and what all of them share.
 class Realm final : public MainController {
 public:
-    /// Finds the realm's cities, archetypes and mechanics, and makes its dimension the current one.
+    /// Finds the realm's cities, archetypes and mechanics, making them the first time. Its dimension becomes current.
     class LoadRealmState final : public InstantState {
     public:
         explicit LoadRealmState(std::shared_ptr<Realm> realm) : realm(std::move(realm)) {}
@@ -58,11 +54,9 @@ public:
     void PurchaseAndRelocate();
 
 private:
-    class OnRealmFirstLoadState;
-
     std::shared_ptr<City> CityAt(int index) const;
     void CreateEntities();
-    void Activate(IStackStateMachine& machine, const IStackState& state);
+    std::optional<BrimbleError> FindEntities();
 
     std::shared_ptr<RealmEntitiesComponent> realmEntities;
     std::shared_ptr<CitiesStatusComponent> citiesStatus;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Balance {
+
+using Json = nlohmann::ordered_json;
+
+/// A content file with one abstract blueprint, "<Name>Balance", for everything that the recipe has numbers for.
+Json MakeTables(const Json& recipe);
+
+} // namespace Balance
