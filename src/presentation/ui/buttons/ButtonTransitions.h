@@ -108,7 +108,8 @@ public:
     void Describe(Fields& fields) override;
     void OnNormal() override { Apply(Vec2(1)); }
     void OnPressed() override { Apply(pressedScale); }
-    void OnDisabled() override {}
+    /// A button that a purchase disables under the finger hears of no release.
+    void OnDisabled() override { OnNormal(); }
 
 private:
     void Apply(Vec2 scale);
