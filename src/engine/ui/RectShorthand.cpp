@@ -86,14 +86,7 @@ void ReadRect(RectTransform& rect, const Node& node) {
     }
     Apply(rect, 0, x);
     Apply(rect, 1, y);
-    if (pivot) MovePivot(rect, *pivot);
-}
-
-void MovePivot(RectTransform& rect, Vec2 pivot) {
-    RectTransform::Anchoring anchoring = rect.GetAnchoring();
-    anchoring.position += (pivot - anchoring.pivot) * anchoring.sizeDelta;
-    anchoring.pivot = pivot;
-    rect.Assign(anchoring);
+    if (pivot) rect.MovePivot(*pivot);
 }
 
 } // namespace Engine

@@ -7,7 +7,5 @@ namespace Engine {
 
 /// Reads a template's "rect": distances from the parent's edges, and sizes. An axis that it doesn't mention is kept.
 void ReadRect(RectTransform& rect, const Node& node);
-/// Moves the pivot and leaves the rectangle where it is.
-void MovePivot(RectTransform& rect, Vec2 pivot);
 
 } // namespace Engine

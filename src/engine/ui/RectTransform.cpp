@@ -41,6 +41,11 @@ void RectTransform::SetPivot(Vec2 value) {
     MarkDirty();
 }
 
+void RectTransform::MovePivot(Vec2 value) {
+    anchoredPosition += (value - std::exchange(pivot, value)) * sizeDelta;
+    MarkDirty();
+}
+
 void RectTransform::SetAnchoredPosition(Vec2 value) {
     placedAt = Object().LocalPosition();
     anchoredPosition = value;

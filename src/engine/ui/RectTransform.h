@@ -59,6 +59,8 @@ public:
     void SetAnchorMax(Vec2 value) { SetAnchors(anchorMin, value); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
+    /// Leaves the rectangle where it is.
+    void MovePivot(Vec2 value);
     void SetAnchoredPosition(Vec2 value);
     void SetSizeDelta(Vec2 value);
     /// Keeps the anchors.

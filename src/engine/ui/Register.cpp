@@ -47,8 +47,6 @@ void ReadScroll(ScrollView& view, const Node& node) {
     if (!content) node.Fail("no such object");
     view.SetContent(content->GetOrAdd<RectTransform>());
     view.Object().GetOrAdd<Mask>();
-    // With both pivots at the top, the content's local y is the distance scrolled.
-    MovePivot(view.Transform(), {0.5f, 1});
 }
 
 void ReadTint(SceneObject& object, Record& record) {

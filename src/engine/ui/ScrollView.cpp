@@ -73,6 +73,12 @@ void ScrollView::OnScroll(const PointerEvent& event) {
     wheelDistance = std::clamp(Offset() + wheelDistance - event.scroll * WheelStep, 0.f, MaxOffset()) - Offset();
 }
 
+void ScrollView::OnCreated() {
+    Transform().parts.scrollView = this;
+    // With both pivots at the top, the content's local y is the distance scrolled.
+    Transform().MovePivot({Transform().Pivot().x, 1});
+}
+
 void ScrollView::OnDisable() {
     draggingFinger.reset();
     velocity = wheelDistance = 0;

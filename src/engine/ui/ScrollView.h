@@ -34,7 +34,7 @@ public:
     Subject<float> Scrolled;
 
 private:
-    void OnCreated() override { Transform().parts.scrollView = this; }
+    void OnCreated() override;
     void OnDisable() override;
     void OnLateUpdate() override;
     void Glide(float seconds);
