@@ -27,6 +27,7 @@
 #include "engine/platform/Application.h"
 #include "presentation/ui/UiManager.h"
 #include "presentation/ui/UiStates.h"
+#include "visitors/guests/GuestGenerator.h"
 #include "world/money/OfflineIncomeController.h"
 
 namespace Project {
@@ -168,6 +169,7 @@ void GameCycleController::HotLoadGame(std::shared_ptr<ISaveMeta> saveMeta) {
         State<ActionState>([this] { isSaveInDoubt = true; }),
         State<LoadingGameStateState>(saveMeta),
         State<InitGameControllersState>(),
+        State<GenerateGymGuests>(),
         State<ActionState>([] { Game::OfflineIncomeController().OnGameLoaded(); }),
         State<ShowUiElements>(UiElementType::WelcomeBack | UiElementType::GameView, saveMeta),
         State<WaitForFramesState>(5),
