@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/platform/Screen.h"
+#include "playtest/driver/Bench.h"
 #include "playtest/driver/Snapshot.h"
 
 namespace Playtest {
@@ -74,6 +75,9 @@ const std::map<std::string, Command> Commands{
     {"back", {"", [](const Call& call) { call.driver.Back(); }}},
     {"away", {"S", [](const Call& call) { call.driver.Away(call.Seconds(1)); }}},
     {"shot", {"FILE", [](const Call& call) { call.driver.Shot(call.words[1]); }}},
+    {"bench",
+     {"S [GUESTS]",
+      [](const Call& call) { call.Print(Bench(call.driver, call.Seconds(1), call.Has(2) ? call.Integer(2) : 0)); }}},
     {"state", {"", [](const Call& call) { call.Print(Snapshot(call.driver)); }}},
 };
 

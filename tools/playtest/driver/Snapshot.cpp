@@ -12,6 +12,9 @@
 #include "core/entities/Dimension.h"
 #include "engine/scene/Scene.h"
 #include "playtest/driver/Targets.h"
+#include "visitors/guests/Guest.h"
+#include "world/cities/City.h"
+#include "world/cities/IncomeController.h"
 
 namespace Playtest {
 
@@ -40,7 +43,18 @@ int EntityCount() {
     return count;
 }
 
+double IncomePerMinute() {
+    const bool cityIsUp = App::GameCycleController().IsSessionActive() &&
+                          Game::SessionController().GetSessionState() != SessionState::Relocation;
+    return cityIsUp ? Game::City().IncomeController()->TotalIncomePerMinute().ToDouble() : 0;
+}
+
 } // namespace
+
+std::vector<std::shared_ptr<Guest>> Guests() {
+    const Dimension* temporary = DimensionsUtility::FindDimension(DimensionName::GameTemp);
+    return temporary ? temporary->MainControllers<Guest>() : std::vector<std::shared_ptr<Guest>>();
+}
 
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;
@@ -51,11 +65,15 @@ std::vector<std::string> Texts() {
 Json Snapshot(const Driver& driver) {
     const auto session = Game::FindSessionController();
     const PlayerStanding player = PlayerStanding::Now();
+    const auto guests = Guests();
     return {
         {"session", EnumName(session ? session->GetSessionState() : SessionState::None)},
         {"city", player.cityNumber},
         {"coins", player.money.ToDouble()},
         {"gems", player.gems},
+        {"incomePerMinute", IncomePerMinute()},
+        {"guests", guests.size()},
+        {"oldestGuest", guests.empty() ? 0 : guests.front()->Age()},
         {"screens", NamesIn(driver.Showing())},
         {"seen", NamesIn(driver.Seen())},
         {"targets", TargetNames()},
