@@ -7,6 +7,7 @@ namespace Project {
 
 void BezierPathAgent::Describe(Fields& fields) {
     fields.Optional("speed", speed);
+    fields.Optional("turnSpeed", turnSpeed);
 }
 
 void BezierPathAgent::MoveTillEnd(Handle<SplinePath> path, OnPathCompleted receiver, bool freezeZAxis) {
@@ -40,7 +41,10 @@ void BezierPathAgent::Advance() {
     Vec3 direction = run.path->DirectionAt(run.distanceTravelled, run.instruction);
     if (run.freezeZAxis) direction.y = 0;
     Object().SetPosition(run.path->PointAt(run.distanceTravelled, run.instruction));
-    if (direction != Vec3(0)) Object().SetRotation(LookRotation(direction));
+    if (direction != Vec3(0)) {
+        const Quat ahead = LookRotation(direction);
+        Object().SetRotation(turnSpeed ? RotateTowards(Object().Rotation(), ahead, *turnSpeed * Frame::Delta()) : ahead);
+    }
 
     const bool isOver = run.instruction == EndOfPath::Stop
                             ? run.distanceTravelled >= run.path->Length()

@@ -29,6 +29,8 @@ public:
     void Stop();
 
     float speed = 10;
+    /// Degrees a second, so that a horse turns round in its stall instead of flipping. Without it, turns are instant.
+    std::optional<float> turnSpeed;
     Handle<IPathAgent> pathAgent;
     Reactive<bool> IsMoving;
 
