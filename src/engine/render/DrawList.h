@@ -34,6 +34,8 @@ public:
         Colour tint;
         /// The height of its highest point.
         float top;
+
+        bool operator==(const Run&) const = default;
     };
 
     /// Small and skinned meshes, already in world space, so that any number of them take one draw call.

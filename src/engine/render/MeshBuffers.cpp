@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-constexpr float ChunkWidth = 16;
+constexpr float ChunkWidth = 9;
 /// A smaller mesh is cheaper to draw whole than to cull in parts.
 constexpr std::size_t FewestFacesToSplit = 3000;
 
@@ -32,7 +32,7 @@ Layer LayerOf(const Face& face, const Bounds& bounds, bool isWide) {
 Filing File(const Surface& surface, const Face& face) {
     Bounds bounds;
     for (const Vec3& corner : surface.CornersOf(face)) bounds.Include(corner);
-    const bool isWide = std::max(bounds.Size().x, bounds.Size().z) > ChunkWidth;
+    const bool isWide = std::max(bounds.Size().x, bounds.Size().z) > 2 * ChunkWidth;
     const Layer layer = LayerOf(face, bounds, isWide);
     if (isWide || surface.faces.size() < FewestFacesToSplit || layer == Layer::Translucent) {
         return {layer, std::numeric_limits<int>::max(), 0, &face, bounds};

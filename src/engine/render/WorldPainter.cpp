@@ -125,6 +125,10 @@ struct WorldPainter::Workspace {
     GLuint framebuffer = 0;
     std::array<GLuint, 2> buffers{};
     std::optional<Gl::Target> shadowMap;
+    /// The shadows of the big meshes alone, and what they were made from; they last while the camera stands still.
+    std::optional<Gl::Target> sceneryShadows;
+    std::vector<DrawList::Run> sceneryCasters;
+    Mat4 sceneryView{0};
 };
 
 WorldPainter::WorldPainter()
@@ -141,7 +145,7 @@ WorldPainter::WorldPainter()
 WorldPainter::~WorldPainter() = default;
 
 void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer, FirstRow firstRow) {
-    const Workspace& workspace = WorkspaceFor(list);
+    Workspace& workspace = WorkspaceFor(list);
     // One index buffer holds the three lists: solid, translucent, casters.
     std::vector<std::uint32_t>& indices = list.batch.solid;
     const std::size_t solidCount = indices.size();
@@ -156,7 +160,7 @@ void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    PaintShadows(list, *workspace.shadowMap);
+    PaintShadows(list, workspace);
 
     const glm::ivec2 size = workspace.size;
     glBindFramebuffer(GL_FRAMEBUFFER, workspace.framebuffer);
@@ -189,23 +193,41 @@ WorldPainter::Workspace& WorldPainter::WorkspaceFor(const DrawList& list) {
     Workspace& workspace = workspaces.front();
     if (!workspace.shadowMap || workspace.shadowMap->texture.Size() != list.shadowPixels) {
         workspace.shadowMap.emplace(list.shadowPixels, Gl::Texture::Format::Depth);
+        workspace.sceneryShadows.emplace(list.shadowPixels, Gl::Texture::Format::Depth);
+        workspace.sceneryView = Mat4(0);
     }
     return workspace;
 }
 
-void WorldPainter::PaintShadows(const DrawList& list, const Gl::Target& shadowMap) {
-    shadowMap.Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // A clear rim leaves whatever lies beyond the map in the sun.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, list.shadowPixels.x - 2, list.shadowPixels.y - 2);
-    shadowProgram.Use();
-    shadowProgram.Set("toClip", list.sunView.Matrix());
+void WorldPainter::PaintShadows(const DrawList& list, Workspace& workspace) {
+    const glm::ivec2 size = list.shadowPixels;
+    const Mat4 toClip = list.sunView.Matrix();
     const auto place = [this](const Mat4& placement, Colour) { shadowProgram.Set("placement", placement); };
+    shadowProgram.Use();
+    shadowProgram.Set("toClip", toClip);
+    // A clear rim leaves whatever lies beyond the map in the sun.
+    std::array<GLint, 4> scissor{};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+    glScissor(1, 1, size.x - 2, size.y - 2);
+
+    if (workspace.sceneryView != toClip || workspace.sceneryCasters != list.casters) {
+        workspace.sceneryView = toClip;
+        workspace.sceneryCasters = list.casters;
+        workspace.sceneryShadows->Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        DrawRuns(list.casters, false, place);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    workspace.shadowMap->Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, workspace.sceneryShadows->Name());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
     place(Mat4(1), {});
     batch.Draw(list.batch.solid.size() + list.batch.translucent.size(), list.batch.casters.size());
-    DrawRuns(list.casters, false, place);
     glDisable(GL_SCISSOR_TEST);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
 }
 
 void WorldPainter::PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlipped) {
@@ -236,7 +258,8 @@ void WorldPainter::PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlippe
 
 void WorldPainter::PaintQuads(DrawList& list, const Mat4& toClip) {
     if (list.quads.empty()) return;
-    std::ranges::stable_sort(list.quads, {}, [](const DrawList::Quad& quad) { return std::pair(quad.onTop, quad.order); });
+    std::ranges::stable_sort(list.quads, {},
+                             [](const DrawList::Quad& quad) { return std::pair(quad.onTop, quad.order); });
 
     std::vector<QuadVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -253,7 +276,8 @@ void WorldPainter::PaintQuads(DrawList& list, const Mat4& toClip) {
     quadProgram.Set("toClip", toClip);
     for (std::size_t first = 0, end = 1; first < list.quads.size(); first = end++) {
         const DrawList::Quad& quad = list.quads[first];
-        while (end < list.quads.size() && list.quads[end].texture == quad.texture && list.quads[end].onTop == quad.onTop) {
+        while (end < list.quads.size() && list.quads[end].texture == quad.texture &&
+               list.quads[end].onTop == quad.onTop) {
             ++end;
         }
         if (quad.onTop) glDisable(GL_DEPTH_TEST);

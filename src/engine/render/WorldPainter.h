@@ -22,7 +22,7 @@ private:
     struct Workspace;
 
     Workspace& WorkspaceFor(const DrawList& list);
-    void PaintShadows(const DrawList& list, const Gl::Target& shadowMap);
+    void PaintShadows(const DrawList& list, Workspace& workspace);
     void PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlipped);
     void PaintQuads(DrawList& list, const Mat4& toClip);
 
