@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/analytics/GameAnalyticsController.h"
 #include "app/cycle/GuardedFlow.h"
+#include "app/scenarios/Tutorial.h"
 #include "core/controllers/LifecycleStates.h"
 #include "core/links/SceneObjectLinks.h"
 #include "core/states/Progress.h"
@@ -26,11 +27,16 @@ StatePtr InitAny(std::vector<TypeAlias> types) {
     return State<InitMainControllersForEntityTypes>(false, std::move(types));
 }
 
+void StopTutorial() {
+    if (const auto tutorial = Game::FindTutorial()) tutorial->Stop();
+}
+
 } // namespace
 
 void CloseSessionState::Enter(IStackStateMachine& machine) {
     if (!Game::FindGameState()) return machine.StateCompleted(*this);
     StateList steps{
+        State<ActionState>(StopTutorial),
         State<HideUiState>(UiElementType::All),
         State<ShowUiElements>(UiElementType::Loading, SetLoadingState::ManualProgress()),
         State<WaitForFramesState>(2),

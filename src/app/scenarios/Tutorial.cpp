@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/scenarios/Scenario.h"
-#include "engine/scene/Frame.h"
 
 namespace Project {
 
@@ -34,6 +33,12 @@ void Tutorial::Reset() {
     for (const ScenarioPtr& scenario : std::exchange(triggeredScenarios, {})) scenario->Disable();
 }
 
+void Tutorial::Stop() {
+    const ScenarioPtr running = activeScenario;
+    Reset();
+    if (running) running->Disable();
+}
+
 bool Tutorial::IsAnyScenarioActive() const {
     return activeScenario && activeScenario->Status() == ScenarioStatus::InProgress;
 }
@@ -62,9 +67,7 @@ void Tutorial::OnStatusChanged(const ScenarioPtr& scenario) {
     std::erase(triggeredScenarios, scenario);
     if (scenario != activeScenario) return;
     activeScenario.reset();
-    if (scenario->Status() != ScenarioStatus::Canceled) return TryLaunchNextTriggeredScenario();
-    // A cancel usually means that the game is closing, and then there is no next frame for this tutorial.
-    Frame::AfterFrames(1, [this] { TryLaunchNextTriggeredScenario(); }).AddTo(*this);
+    TryLaunchNextTriggeredScenario();
 }
 
 void Tutorial::TryLaunchNextTriggeredScenario() {

@@ -20,6 +20,8 @@ public:
     void Enable();
     /// Switches it off, and cancels the scenarios that were triggered but have not started.
     void Reset();
+    /// Resets it and cancels the running scenario too, so that none acts on a game that is closing.
+    void Stop();
     bool IsAnyScenarioActive() const;
 
 private:
