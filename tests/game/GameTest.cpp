@@ -2,7 +2,16 @@
 
 #include <fstream>
 
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/cycle/GameCycleController.h"
+#include "app/input/InputController.h"
+#include "app/scenarios/Scenario.h"
+#include "app/scenarios/Tutorial.h"
+#include "app/session/SessionController.h"
+#include "core/entities/Dimension.h"
 #include "engine/services/FileAnalytics.h"
+#include "presentation/ui/UiManager.h"
 
 namespace Testing {
 
@@ -18,7 +27,17 @@ void GameTest::Launch(const std::function<void()>& prepare) {
 }
 
 void GameTest::LaunchIntoGame() {
+    using namespace Project;
     Launch();
+    Game::Tutorial().Reset();
+    for (const auto name : {DimensionName::General, DimensionName::Realm1, DimensionName::GameTemp}) {
+        for (const auto& scenario : DimensionsUtility::GetDimension(name).MainControllers<Scenario>())
+            scenario->Disable();
+    }
+    UiManager::Instance()->HideUiElements(UiElementType::WelcomeBack | UiElementType::Tutorial);
+    App::InputController().SwitchToRegular();
+    App::GameCycleController().AllowSave();
+    Game::SessionController().SetSessionState(SessionState::InGame);
     game->Wait(0.5);
 }
 
@@ -32,7 +51,8 @@ std::vector<nlohmann::json> GameTest::TakeReports(const std::string& service) {
     std::vector<nlohmann::json> reports;
     std::ifstream file(options.launch.dataFolder / Engine::FileAnalytics::FileName);
     for (std::string line; std::getline(file, line);) {
-        if (auto report = nlohmann::json::parse(line); report["service"] == service) reports.push_back(std::move(report));
+        if (auto report = nlohmann::json::parse(line); report["service"] == service)
+            reports.push_back(std::move(report));
     }
     const std::size_t taken = std::exchange(reportsTaken[service], reports.size());
     reports.erase(reports.begin(), reports.begin() + std::min(taken, reports.size()));

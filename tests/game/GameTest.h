@@ -16,7 +16,8 @@ protected:
     /// Starts the game and waits until it has loaded. A game that is still running ends first as a crash would;
     /// `game->Quit()` beforehand lets it save. `prepare` may change the settings or replace a service.
     void Launch(const std::function<void()>& prepare = {});
-    /// The same, and on to where the player is free: past the welcome back, and with no scenario holding them.
+    /// The same, but skipping to where the player is free: no welcome back, and no scenario for the rest of the
+    /// session.
     void LaunchIntoGame();
     /// Ends the running game, if any, without a save, and lets time pass before the next launch.
     void Kill(double secondsOff = 0);
