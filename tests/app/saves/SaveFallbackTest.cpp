@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum Condition { Missing, Good, BadHead, CutShort, UnknownBlueprint, BadCityIndex, NoSession, Newer };
+NAMED_ENUM(Condition, int, Missing, Good, BadHead, CutShort, UnknownBlueprint, BadCityIndex, NoSession, Newer);
+using enum Condition;
 
 /// Which game is running. A save is told by its gems.
 enum Outcome { Refused = -1, Fresh = 0, Local = 1001, Cloud = 1002, Backup = 1003 };
@@ -26,6 +27,11 @@ struct Row {
     const char* errors;
 };
 
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << fmt::format("local {}, cloud {} of {} hours, backup {}", EnumName(row.local), EnumName(row.cloud),
+                        row.cloudHours, EnumName(row.backup));
+}
+
 constexpr Row Rows[] = {
     {Missing, Missing, Missing, 0, Fresh, ""},
     {Good, Missing, Good, 0, Local, ""},
@@ -37,7 +43,7 @@ constexpr Row Rows[] = {
     {BadHead, BadHead, BadHead, 30, Fresh, ""},
     {CutShort, Good, Good, 1, Cloud, "SaveDeserializationException"},
     {UnknownBlueprint, Missing, Good, 0, Backup, "SaveDeserializationException"},
-    {BadCityIndex, Missing, Good, 0, Backup, "SaveDeserializationException"},
+    {BadCityIndex, Missing, Good, 0, Backup, "NoEntityWithType"},
     {NoSession, Missing, Missing, 0, Fresh, "NoEntityWithType"},
     {Good, CutShort, Good, 30, Local, "SaveDeserializationException CloudSaveFail"},
     {NoSession, UnknownBlueprint, Good, 30, Backup, "SaveDeserializationException CloudSaveFail NoEntityWithType"},
