@@ -4,6 +4,7 @@
 #include "core/utilities/SceneUtilities.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Frame.h"
+#include "visitors/riders/Bezier.h"
 
 namespace Project {
 
@@ -92,9 +93,7 @@ void MagnetParticles::OnUpdate() {
         if (travelled >= distance) {
             particle.remainingLifetime = 0;
         } else {
-            const float t = travelled / distance;
- const Vec3 start(course.x, course.y, 0), turn(course.z, course.w, 0);
- particle.position = Lerp(Lerp(start, turn, t), Lerp(turn, p2, t), t);
+            particle.position = Bezier::GetPoint({course.x, course.y, 0}, {course.z, course.w, 0}, p2, travelled / distance);
         }
     }
 }
