@@ -2,6 +2,7 @@
 
 #include "core/serialization/RegisterAliases.h"
 #include "presentation/actionviews/SimpleActionViews.h"
+#include "presentation/actionviews/SpotActionView.h"
 #include "presentation/actionviews/UiActionViewCamera.h"
 #include "presentation/audio/LocationSoundsComponent.h"
 #include "presentation/audio/MusicTypeStep.h"
@@ -10,6 +11,8 @@
 #include "presentation/camera/TouchCamera.h"
 #include "presentation/cutscenes/CreativeInitializer.h"
 #include "presentation/cutscenes/FocusCamera.h"
+#include "presentation/cutscenes/StartTrainingCutscene.h"
+#include "presentation/devtools/DraftGuestsCounter.h"
 #include "presentation/devtools/DraftTools.h"
 #include "presentation/effects/AngrySmileEffect.h"
 #include "presentation/effects/CoinEffects.h"
@@ -42,8 +45,8 @@ void RegisterElements(Types& types) {
 
 void RegisterCameras(Types& types) {
     types.Add<CameraMovementController, CameraZoomController, CameraTarget, CameraTargetsTags>();
-    types.Add<UiActionViewCamera, DummyActionView, StaticActionView, AddressableActionView>();
-    types.Add<FocusCamera, CreativeInitializer>();
+    types.Add<UiActionViewCamera, DummyActionView, StaticActionView, AddressableActionView, SpotActionView>();
+    types.Add<FocusCamera, StartTrainingCutscene, CreativeInitializer>();
 }
 
 void RegisterEffects(Types& types) {
@@ -56,7 +59,7 @@ void RegisterSounds(Types& types) {
 }
 
 void RegisterDeveloperTools(Types& types) {
-    types.Add<DraftFpsCounter, BonesTest, DraftEquipItem, DraftPathMove, DraftStringTest, LightDirection>();
+    types.Add<DraftFpsCounter, DraftGuestsCounter, BonesTest, DraftEquipItem, DraftPathMove, DraftStringTest, LightDirection>();
 }
 
 } // namespace

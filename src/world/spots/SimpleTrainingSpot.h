@@ -49,11 +49,11 @@ class ArcheryTrainingSpot final : public SimpleTrainingSpot {
 public:
     void Describe(Fields& fields) override;
 
-private:
-    StatePtr TrainingStates() override;
-
     std::vector<Handle<SceneObject>> targets;
     TemplateRef arrowAsset;
+
+private:
+    StatePtr TrainingStates() override;
 };
 
 } // namespace Project
