@@ -14,9 +14,12 @@ protected:
         RegisterWorld(Types());
         RegisterVisitors(Types());
         Build(R"({ "use": "AssetSystem" })")->Get<AssetSystem>()->Initialize();
-        Define("TestSpot", R"({ "SimpleTrainingSpot": { "approachPoint": ".", "trainingPoint": ".", "guestAnimation": "Press",
+        Define("TestSpot",
+               R"({ "SimpleTrainingSpot": { "approachPoint": ".", "trainingPoint": ".", "guestAnimation": "Press",
                                                         "assets": ["StoneBarbell"] } })");
-        view = Build(R"({ "SpotActionView": { "spotAsset": "TestSpot", "specialGuest": true, "guestAsset": "GuestBody1" } })")->Get<ActionViewBehaviour>();
+        view =
+            Build(R"({ "SpotActionView": { "spotAsset": "TestSpot", "specialGuest": true, "guestAsset": "Guest1" } })")
+                ->Get<ActionViewBehaviour>();
     }
 
     Handle<ActionViewBehaviour> view;
@@ -47,7 +50,10 @@ TEST_F(SpotActionViewTest, UnloadingAtAnyStageLeavesNothing) {
 }
 
 TEST_F(SpotActionViewTest, AStagedGuestTakesUpTheExerciseWheneverItIsEnabled) {
-    const auto guest = Build(R"({ "use": "TestSpot", "children": [{ "use": "GuestBody1", "StartTrainingCutscene": {} }] })")->Find("GuestBody1");
+    const auto guest =
+        Build(
+            R"({ "use": "TestSpot", "children": [{ "name": "Actor", "use": "Guest1", "StartTrainingCutscene": {} }] })")
+            ->Find("Actor");
     for (int takes = 0; takes < 2; ++takes) {
         guest->SetActive(true);
         RunFrames(3);
