@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     try {
         program.parse(argc, argv);
         const auto size = sizeText ? Window::ParseSize(*sizeText) : std::nullopt;
-        if (sizeText && !size) return Refuse("--size takes a width and a height from 160 to 8192, as in 540x960", BadUsage);
+        if (sizeText && !size)
+            return Refuse("--size takes a width and a height from 160 to 8192, as in 540x960", BadUsage);
         Play(options, size);
         return 0;
     } catch (const CLI::Success& answer) {

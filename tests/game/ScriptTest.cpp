@@ -26,7 +26,9 @@ TEST_F(Script, TheSameScriptGivesTheSameGame) {
         Kill();
         options = {};
         Launch();
-        return Run("wait 20 # for guests\n\ndrag 200,500 300,400\nzoom -2\ntap 270,480\nback\naway 5\nwait 20\nstate\nkill\nstate");
+        return Run(
+            "wait 20 # for guests\n\ndrag 200,500 300,400\nzoom -2\ntap 270,480\nback\naway 5\nwait "
+            "20\nstate\nkill\nstate");
     };
     const std::string first = play();
     EXPECT_EQ(end, ScriptEnd::Killed);

@@ -24,7 +24,9 @@ int Play(const Options& options, std::istream& commands) {
     driver.Start();
     if (RunScript(driver, commands, std::cout) == ScriptEnd::Killed) return 0;
     driver.Quit();
-    return driver.Exceptions() == 0 ? 0 : Refuse(fmt::format("{} exceptions reached the frame loop", driver.Exceptions()), 1);
+    return driver.Exceptions() == 0
+               ? 0
+               : Refuse(fmt::format("{} exceptions reached the frame loop", driver.Exceptions()), 1);
 }
 
 } // namespace
@@ -35,9 +37,11 @@ int main(int argc, char** argv) {
     std::string nowText = "2030-01-01T12:00:00Z";
     std::string script;
 
-    CLI::App program("Plays Laurels from a script, on a virtual clock and with no window. See docs/playtest.md.", "playtest");
+    CLI::App program("Plays Laurels from a script, on a virtual clock and with no window. See docs/playtest.md.",
+                     "playtest");
     program.option_defaults()->always_capture_default();
-    program.add_option("--data", options.launch.dataFolder, "The data folder, if not a fresh temporary one")->type_name("DIR");
+    program.add_option("--data", options.launch.dataFolder, "The data folder, if not a fresh temporary one")
+        ->type_name("DIR");
     program.add_option("--settings", options.launch.settingsFile, "The settings file")->type_name("FILE");
     program.add_option("--seed", options.seed, "Seeds the game's chance")->type_name("N");
     program.add_option("--size", sizeText, "The screen's size")->type_name("WxH");

@@ -18,11 +18,9 @@ void CheckConsentState::Enter(IStackStateMachine& machine) {
     if (!consentDialog) consentDialog = AssetSystem::GetObject<ConsentStep>()->consentDialog;
     dialogInstance = UiManager::Instance()->InstantiateElement(*consentDialog);
     dialogInstance->Show(machine.CurrentState());
-    App::GameCycleController()
-        .OnSessionClosed.UntilPurge(*dialogInstance)
-        .Subscribe([this, held = machine.Hold()] {
-            if (held.IsCurrent()) HandleMessage(held.Machine(), Interruption::Cancel);
-        });
+    App::GameCycleController().OnSessionClosed.UntilPurge(*dialogInstance).Subscribe([this, held = machine.Hold()] {
+        if (held.IsCurrent()) HandleMessage(held.Machine(), Interruption::Cancel);
+    });
 }
 
 void CheckConsentState::HandleMessage(IStackStateMachine& machine, std::string_view) {

@@ -24,9 +24,9 @@ void SendGenericTutorialEvent::Enter(IStackStateMachine& machine) {
     LogToGameAnalytics();
     LogToAppMetrica();
     if (sendToMorvane) {
-        AppMetricaController::PelkEvent(
-            "tutorial",
-            {{"step", Pelk::TutorialEventId(chapter, stepNumber)}, {"stepNumber", stepNumber}, {"action_type", "finished"}});
+        AppMetricaController::PelkEvent("tutorial", {{"step", Pelk::TutorialEventId(chapter, stepNumber)},
+                                                     {"stepNumber", stepNumber},
+                                                     {"action_type", "finished"}});
     }
     Use<AnalyticsService>().LogAppEvent("Tutorial", std::nullopt, GetFacebookParameters());
     machine.StateCompleted(*this);

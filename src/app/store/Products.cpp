@@ -52,7 +52,8 @@ void InAppWithScenario::Describe(Fields& fields) {
 void InAppWithScenario::ProceedPurchase(bool isRestoring) const {
     if (isRestoring || !launchScenarioAfterPurchasing || !scenarioConfig) return;
     Dimension& temporary = DimensionsUtility::GetDimension(DimensionName::GameTemp);
-    const auto scenario = std::dynamic_pointer_cast<Scenario>(ECF::CreateWithEntityBuilder(scenarioConfig.id, temporary));
+    const auto scenario =
+        std::dynamic_pointer_cast<Scenario>(ECF::CreateWithEntityBuilder(scenarioConfig.id, temporary));
     if (scenario) scenario->Initialize();
 }
 

@@ -45,7 +45,9 @@ void VideoStandIn::End(bool watched) {
 
 void LocalAds::Initialize(const std::string&) {
     const bool applies = Use<Settings>().ads.consentApplies;
-    Later([this, applies] { Initialized.Emit(applies ? ConsentDialogState::Applies : ConsentDialogState::DoesNotApply); });
+    Later([this, applies] {
+        Initialized.Emit(applies ? ConsentDialogState::Applies : ConsentDialogState::DoesNotApply);
+    });
 }
 
 void LocalAds::LoadRewardedAd(const std::string&) {

@@ -70,7 +70,8 @@ void LocalStore::InitiatePurchase(const Product& product) {
 
     checkout->Offer(catalogue->products.at(id));
     checkout->Answered
-        .Subscribe([this, id](bool confirmed) { confirmed ? Charge(id) : Refuse(id, PurchaseFailureReason::UserCancelled); })
+        .Subscribe(
+            [this, id](bool confirmed) { confirmed ? Charge(id) : Refuse(id, PurchaseFailureReason::UserCancelled); })
         .AddTo(answers);
 }
 
@@ -95,7 +96,8 @@ void LocalStore::Open(const std::vector<ProductDefinition>& definitions) {
     for (const auto& [id, type] : definitions) {
         const auto item = catalogue->products.find(id);
         const bool sold = item != catalogue->products.end();
-        products[id] = {.id = id, .type = type, .availableToPurchase = sold, .price = sold ? item->second.price : Price()};
+        products[id] = {
+            .id = id, .type = type, .availableToPurchase = sold, .price = sold ? item->second.price : Price()};
     }
     RefreshReceipts();
 }

@@ -28,14 +28,16 @@ protected:
         event.AutoLog();
         std::vector<std::string> heard;
         for (const auto* service : {"GameAnalytics", "AppMetrica"}) {
-            for (const auto& report : TakeReports(service)) heard.push_back(report.value("name", report.value("itemId", "")));
+            for (const auto& report : TakeReports(service))
+                heard.push_back(report.value("name", report.value("itemId", "")));
         }
         return heard;
     }
 };
 
 TEST(AnalyticsNames, EmptyLevelsDropOffTheEndAndAreNamedElsewhere) {
-    EXPECT_EQ(GameAnalyticsController::ToDesignEvent({"Screens", "", "Opened", "", ""}), "Screens:MissingEventName:Opened");
+    EXPECT_EQ(GameAnalyticsController::ToDesignEvent({"Screens", "", "Opened", "", ""}),
+              "Screens:MissingEventName:Opened");
     EXPECT_EQ(GameAnalyticsController::ToDesignEvent({"", ""}), "MissingEventName");
     EXPECT_EQ(Pelk::TutorialEventId("Chapter_Intro", 3), "03_Intro");
     EXPECT_EQ(Pelk::TutorialEventId("Intro", 12), "12_Intro");
@@ -43,7 +45,8 @@ TEST(AnalyticsNames, EmptyLevelsDropOffTheEndAndAreNamedElsewhere) {
 
 TEST_F(AnalyticsEvents, EventsReachTheirServicesUnderTheirNames) {
     EXPECT_THAT(Heard(RelocationEvent()), ElementsAre("City02:Relocation", "reset_upgrade"));
-    EXPECT_THAT(Heard(LocationGradeCompletedEvent(3, 25, 1)), ElementsAre("City01:Location03:Grade0025", "equipment_upgrade"));
+    EXPECT_THAT(Heard(LocationGradeCompletedEvent(3, 25, 1)),
+                ElementsAre("City01:Location03:Grade0025", "equipment_upgrade"));
     EXPECT_THAT(Heard(StartMarketingCampaignEvent(CampaignType::Heralds, 60, 1)),
                 ElementsAre("City01:Marketing:Campaign:02_Heralds", "marketing_campaign"));
     EXPECT_THAT(Heard(SendResearchEvent(2, 50, 1)), ElementsAre("Location02_Research01", "hard_currency"));

@@ -27,7 +27,7 @@ const Reply Silence{.silent = true};
 TEST(RemoteConfig, ValuesAreReadTheSameEverywhereOrNotAtAll) {
     const auto with = [](const char* value) { return RemoteConfig{{{"Key", "1"}, {"key", value}, {"key", "2"}}}; };
     const std::tuple<const char*, int, float> cases[] = {
-        {" +12 ", 12, 12}, {"-3", -3, -3},       {"0,5", -1, 0.5f},    {"1.5e2", -1, 150}, {"", -1, -1},
+        {" +12 ", 12, 12},  {"-3", -3, -3},  {"0,5", -1, 0.5f},    {"1.5e2", -1, 150}, {"", -1, -1},
         {"7 gems", -1, -1}, {"NaN", -1, -1}, {"Infinity", -1, -1}, {"1e99", -1, -1},   {"4000000000", -1, 4e9f},
     };
     for (const auto& [text, integer, number] : cases) {
@@ -42,11 +42,13 @@ TEST(TimeText, CommonFormsAreReadAsUniversalTime) {
         const auto time = ParseUniversalTime(text, TimeSpan(2, 0, 0));
         return time ? time->ToString() : "refused";
     };
-    for (const auto* text : {"2030-01-31T12:00:00Z", "\"2030-01-31T15:30:00.1234567+03:30\"\r\n", "2030-01-31 07:00-0500",
-                             "Thu, 31 Jan 2030 12:00:00 GMT", "01/31/2030 2:00:00 PM", "2030-01-31 14:00:00"}) {
+    for (const auto* text :
+         {"2030-01-31T12:00:00Z", "\"2030-01-31T15:30:00.1234567+03:30\"\r\n", "2030-01-31 07:00-0500",
+          "Thu, 31 Jan 2030 12:00:00 GMT", "01/31/2030 2:00:00 PM", "2030-01-31 14:00:00"}) {
         EXPECT_EQ(read(text), "2030-01-31 12:00:00") << text;
     }
-    for (const auto* text : {"", "<html>", "2030-02-30T12:00:00Z", "2030-01-31T25:00:00Z", "2030-01-31T12:00:00Z and"}) {
+    for (const auto* text :
+         {"", "<html>", "2030-02-30T12:00:00Z", "2030-01-31T25:00:00Z", "2030-01-31T12:00:00Z and"}) {
         EXPECT_EQ(read(text), "refused") << text;
     }
 }
@@ -92,7 +94,8 @@ TEST_F(RemoteFetch, TheSignedRequestBringsTheConfigurationAndTheTime) {
     EXPECT_EQ(controller->ServerTime(), DateTime(2023, 11, 14, 22, 13, 20));
     EXPECT_THAT(server.Requests(),
                 ElementsAre(FieldsAre("POST", "/remote_configs/v1/init?game_key=key%261&interval_seconds=0",
-                                      R"({"sdk_version":"rest api v2"})", "application/json", "66Skt15SpmCdZcJKjs3X6IKvdkPx7xjJtfFQW/8s9YA=")));
+                                      R"({"sdk_version":"rest api v2"})", "application/json",
+                                      "66Skt15SpmCdZcJKjs3X6IKvdkPx7xjJtfFQW/8s9YA=")));
 }
 
 TEST_F(RemoteFetch, AnUnusableReplyFallsBackOnTheTimeAndKeepsTheLastConfiguration) {

@@ -27,7 +27,8 @@ protected:
         Cloud().CreateAutosave({byte}, TimeSpan::FromMinutes(minutesPlayed), ignoreInterval, force);
         game->Step(3);
         int stored = -1;
-        Cloud().LoadAutosaveData([&](auto, const auto& meta) { stored = meta && meta->HasError() ? meta->Data()[0] : 0; });
+        Cloud().LoadAutosaveData(
+            [&](auto, const auto& meta) { stored = meta && meta->HasError() ? meta->Data()[0] : 0; });
         game->Step(3);
         return stored;
     }

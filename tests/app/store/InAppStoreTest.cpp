@@ -68,7 +68,8 @@ TEST_F(InAppStore, APurchaseIsGrantedSavedAndReported) {
     EXPECT_EQ(reports[1]["name"], "InApps:Completed:gems_pouch:Test");
     EXPECT_EQ(reports[2]["amount"], App::InApps().GetProduct(Pack)->price.cents);
     EXPECT_THAT(reports[2]["receipt"]["data"].get<std::string>(), HasSubstr(Pack));
-    EXPECT_EQ(TakeReports("AppsFlyer").at(0)["parameters"]["af_revenue"], App::InApps().GetProduct(Pack)->price.Amount());
+    EXPECT_EQ(TakeReports("AppsFlyer").at(0)["parameters"]["af_revenue"],
+              App::InApps().GetProduct(Pack)->price.Amount());
 
     Buy(Pack);
     EXPECT_EQ(GemsGainedAfterTwoCrashes(), 2 * packGems);
@@ -144,9 +145,9 @@ TEST_F(InAppStore, EachLastingProductGrantsItsPartsAndIsRestoredWithoutItsGems) 
         const char* productId;
         bool manager, lamb, noAds;
     };
-    for (const Case& expected : {Case{"manager", true, false, false}, Case{"lamb", false, true, false},
-                                 Case{"no_ads", false, false, true}, Case{"combo_manager_lamb", true, true, false},
-                                 Case{"combo_everything", true, true, true}}) {
+    for (const Case& expected :
+         {Case{"manager", true, false, false}, Case{"lamb", false, true, false}, Case{"no_ads", false, false, true},
+          Case{"combo_manager_lamb", true, true, false}, Case{"combo_everything", true, true, true}}) {
         SCOPED_TRACE(expected.productId);
         const auto expectOwned = [&] {
             const PlayerStanding player = PlayerStanding::Now();

@@ -64,8 +64,9 @@ TEST_F(Platform, FaultySettingsNameTheFieldAndNeverQuoteAKey) {
     };
     for (const auto& [text, named] : cases) {
         Files::WriteWhole(InData("settings.json"), text);
-        EXPECT_THAT([] { Settings().Load(InData("settings.json")); },
-                    ThrowsMessage<ContentError>(AllOf(HasSubstr("settings.json"), HasSubstr(named), Not(HasSubstr("hush")))))
+        EXPECT_THAT(
+            [] { Settings().Load(InData("settings.json")); },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr("settings.json"), HasSubstr(named), Not(HasSubstr("hush")))))
             << text;
     }
 }

@@ -66,8 +66,8 @@ Vec2 OnScreen(const BoxCollider& box, const Camera& camera, Vec3 offset = Vec3(0
 
 std::optional<Vec2> PointOn(const BoxCollider& box, const Camera& camera) {
     constexpr float Edge = 0.7f;
-    for (const Vec3 offset : {Vec3(0), Vec3(0, Edge, 0), Vec3(Edge, 0, Edge), Vec3(-Edge, 0, Edge), Vec3(Edge, 0, -Edge),
-                              Vec3(-Edge, 0, -Edge)}) {
+    for (const Vec3 offset : {Vec3(0), Vec3(0, Edge, 0), Vec3(Edge, 0, Edge), Vec3(-Edge, 0, Edge),
+                              Vec3(Edge, 0, -Edge), Vec3(-Edge, 0, -Edge)}) {
         const Vec2 point = OnScreen(box, camera, offset);
         if (IsOnScreen(point) && EventSystem::ObjectAt(point) == &box.Object()) return point;
     }
@@ -106,7 +106,8 @@ std::optional<Target> Find(const Key& key, Member member) {
 
 std::vector<Target> Targets() {
     std::vector<Target> targets;
-    for (const TapTarget& target : TapTargets()) targets.push_back({NameOf(*target.object), target.object, target.point});
+    for (const TapTarget& target : TapTargets())
+        targets.push_back({NameOf(*target.object), target.object, target.point});
     AddWorldTargets(targets);
 
     std::map<std::string, int> uses;
