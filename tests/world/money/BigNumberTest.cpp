@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/serialization/Binary.h"
+
 namespace Project {
 namespace {
 
@@ -46,6 +48,19 @@ TEST(BigNumber, ComparesNormalizedGradesBeforeBases) {
 
 TEST(BigNumber, DividingByZeroEnds) {
     EXPECT_TRUE(std::isinf((At(5, 2) / 0).base));
+}
+
+TEST(BigNumber, ASaveMustHoldARealAmount) {
+    const auto reread = [](BigNumber number) {
+        BinaryWriter writer;
+        number.SaveBinary(writer);
+        BinaryReader reader(writer.Written());
+        number.LoadBinary(reader);
+        return number;
+    };
+    EXPECT_TRUE(reread(At(1.5f, 7)).Equals(At(1.5f, 7)));
+    EXPECT_THROW(reread(At(std::numeric_limits<float>::infinity(), 0)), SerializationError);
+    EXPECT_THROW(reread(At(1, INT32_MAX)), SerializationError);
 }
 
 TEST(BigNumber, TextForms) {
