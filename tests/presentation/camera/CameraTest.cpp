@@ -1,3 +1,4 @@
+#include "app/scenarios/ScenarioStep.h"
 #include "core/states/SequenceSSM.h"
 #include "engine/input/Input.h"
 #include "presentation/StageTest.h"
@@ -120,9 +121,23 @@ TEST_F(CameraTest, AnInterruptedFocusLandsAtItsEndAndStopsZooming) {
     EXPECT_EQ(log.Take().size(), 1u);
 }
 
+TEST_F(CameraTest, AScenarioStepFindsATargetThatHasNotStartedAndFailsOnceItIsGone) {
+    Define("TestFocus",
+           R"({ "type": "FocusCamera", "findByTarget": true, "targetTag": "Well", "instantFocus": true })");
+    const auto run = [] { return SequenceSSM::CreateAndRun({Load<ScenarioStep>("TestFocus")->FreshCopy()}); };
+    const auto well = Build(R"({ "at": [8, 0, -6], "CameraTarget": { "cameraTargetTag": "Well" } })");
+    EXPECT_TRUE(run()->IsCompleted());
+    ExpectNear(cameras->PointInPlane(), {8, 0, -6});
+
+    well->Destroy();
+    EXPECT_TRUE(run()->IsFailed());
+    EXPECT_THAT(log.Take(), testing::ElementsAre(testing::StartsWith("Well, ")));
+}
+
 TEST_F(CameraTest, TheCloseUpLooksAtItsViewWhichLoadsOnce) {
     Define("TestStall", "{}");
-    const auto view = Build(R"({ "at": [10, 0, 20], "StaticActionView": { "asset": "TestStall" } })")->Get<ActionViewBehaviour>();
+    const auto view =
+        Build(R"({ "at": [10, 0, 20], "StaticActionView": { "asset": "TestStall" } })")->Get<ActionViewBehaviour>();
     for (int shows = 0; shows < 2; ++shows) {
         view->StartAction();
         RunFrames(2);
@@ -130,7 +145,8 @@ TEST_F(CameraTest, TheCloseUpLooksAtItsViewWhichLoadsOnce) {
     EXPECT_EQ(view->Object().Children().size(), 1u);
 
     cameras->ActionViewCamera()->Activate(view->TargetPosition(), view->OrthographicSize());
-    ExpectNear(MathUtil::CalculateFocusedPoint(*cameras->ActionViewCamera()->Object().Get<Camera>()), {12.5f, 0, 22.5f});
+    ExpectNear(MathUtil::CalculateFocusedPoint(*cameras->ActionViewCamera()->Object().Get<Camera>()),
+               {12.5f, 0, 22.5f});
 
     view->Unload();
     RunFrames();
