@@ -99,7 +99,7 @@ void SimpleTrainingSpot::StopEffects() {
 
 void ArcheryTrainingSpot::Describe(Fields& fields) {
     SimpleTrainingSpot::Describe(fields);
-    fields("targets", targets);
+    fields.Optional("targets", targets);
     fields.Optional("arrowAsset", arrowAsset);
 }
 
