@@ -15,10 +15,16 @@ constexpr int SearchNodes = 4096;
 constexpr int MaxPathPolygons = 512;
 constexpr int MaxPathCorners = 128;
 /// Shorter stretches are walked dead straight.
-constexpr float ShortestBend = 14;
+constexpr float ShortestStraight = 16;
+constexpr float LongestMerge = 14;
+constexpr float SteepestMerge = 0.25f;
 
 Vec3 Flat(Vec3 point) {
     return {point.x, 0, point.z};
+}
+
+Vec3 RightOf(Vec3 way) {
+    return Normalized({way.z, 0, -way.x});
 }
 
 int TileOf(float coordinate) {
@@ -61,16 +67,19 @@ public:
         return path;
     }
 
-    bool IsClear(Vec3 from, Vec3 to) const {
+    /// How much of the straight way between two points can be walked, from 0 to 1.
+    float ClearShare(Vec3 from, Vec3 to) const {
         // Corners lie exactly on the mesh's edge, where a ray could start on either side of it.
         const Vec3 inset = Normalized(to - from) * 0.05f;
         const auto start = Nearest(from + inset, 0.01f);
-        if (!start) return false;
+        if (!start) return 0;
         const Vec3 end = to - inset;
         dtRaycastHit hit{};
         query.raycast(start->polygon, &start->point.x, &end.x, &filter, 0, &hit);
-        return hit.t >= 1;
+        return std::min(hit.t, 1.f);
     }
+
+    bool IsClear(Vec3 from, Vec3 to) const { return ClearShare(from, to) == 1; }
 
     /// Drops corners that only the choice of polygons put there, as happens across open squares.
     void CutCorners(std::vector<Vec3>& corners) const {
@@ -83,24 +92,32 @@ public:
         }
     }
 
-    void Widen(std::vector<Vec3>& corners, float berth) const {
+    void KeepLane(std::vector<Vec3>& corners, Lane lane) const {
         for (size_t i = 1; i + 1 < corners.size(); ++i) {
-            const Vec3 before = corners[i - 1], after = corners[i + 1];
-            const Vec3 outwards = Normalized(Normalized(corners[i] - before) - Normalized(after - corners[i]));
-            corners[i] = Shifted(before, corners[i], after, outwards * berth);
+            const Vec3 before = corners[i - 1], corner = corners[i], after = corners[i + 1];
+            const Vec3 outwards = Normalized(Normalized(corner - before) - Normalized(after - corner));
+            const bool turnsLeft = glm::dot(outwards, RightOf(after - before)) > 0;
+            const Vec3 room = Room(corner, outwards * lane.spread);
+            corners[i] = Shifted(before, corner, after, room * (turnsLeft ? lane.side : 1 - lane.side));
         }
         for (size_t i = corners.size() - 1; i > 0; --i) {
-            const Vec3 before = corners[i - 1], after = corners[i];
-            const float length = glm::distance(before, after);
-            if (length < ShortestBend) continue;
-            const Vec3 right = glm::cross(Vec3(0, 1, 0), (after - before) / length);
-            const Vec3 middle = (before + after) / 2.f;
-            const Vec3 bend = Shifted(before, middle, after, right * std::min(berth, berth * length / 40));
-            if (bend != middle) corners.insert(corners.begin() + i, bend);
+            const Vec3 from = corners[i - 1], way = corners[i] - from;
+            const float length = glm::length(way);
+            if (length < ShortestStraight) continue;
+            // The lane is joined gently, near each end of the straight.
+            const float merge = std::min(length / 3, LongestMerge);
+            const Vec3 across = RightOf(way) * std::min(lane.spread, merge * SteepestMerge);
+            for (const float distance : {length - merge, merge}) {
+                const Vec3 point = from + way * (distance / length);
+                const Vec3 shift = Lerp(Room(point, -across), Room(point, across), lane.side);
+                corners.insert(corners.begin() + i, Shifted(from, point, corners[i], shift));
+            }
         }
     }
 
 private:
+    Vec3 Room(Vec3 point, Vec3 reach) const { return reach * ClearShare(point, point + reach); }
+
     /// The corner moved by as much of `shift` as leaves both of its stretches on the mesh.
     Vec3 Shifted(Vec3 before, Vec3 corner, Vec3 after, Vec3 shift) const {
         for (const float share : {1.f, 0.6f, 0.3f}) {
@@ -187,7 +204,7 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 position, float maxDistance, Area
     }
 }
 
-NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, float berth) {
+NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, Lane lane) {
     Build();
     const Search search(*query, areas);
     const auto start = search.Nearest(from, Reach), end = search.Nearest(to, Reach);
@@ -196,7 +213,7 @@ NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, float berth) {
     NavMeshPath path = search.Shortest(*start, *end);
     if (path.corners.empty()) return {};
     search.CutCorners(path.corners);
-    if (berth > 0) search.Widen(path.corners, berth);
+    if (lane.spread > 0) search.KeepLane(path.corners, lane);
     for (Vec3& corner : path.corners) corner.y = HeightAt(corner);
     return path;
 }

@@ -32,6 +32,14 @@ struct NavMeshPath {
     std::vector<Vec3> corners;
 };
 
+/// Where across a street a path runs.
+struct Lane {
+    /// From 0 on the left to 1 on the right.
+    float side = 0.5f;
+    /// About the farthest that it strays from the shortest way.
+    float spread = 0;
+};
+
 /// Where agents can walk: every enabled floor, less every enabled obstacle. When markers come or go, the tiles that
 /// they touch are built again before the next question is answered.
 class NavMesh final : public Module {
@@ -46,8 +54,7 @@ public:
 
     /// The point of the mesh nearest to a position as seen from above, if there is one within the distance.
     std::optional<Vec3> NearestPoint(Vec3 position, float maxDistance, AreaMask areas = AllAreas);
-    /// With a `berth`, the path keeps up to that far from the corners that it rounds, and bears right on the straights.
-    NavMeshPath FindPath(Vec3 from, Vec3 to, AreaMask areas = AllAreas, float berth = 0);
+    NavMeshPath FindPath(Vec3 from, Vec3 to, AreaMask areas = AllAreas, Lane lane = {});
     /// The height of the floor under a position, or the position's own where no tile is.
     float HeightAt(Vec3 position) const;
 

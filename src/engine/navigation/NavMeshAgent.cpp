@@ -48,13 +48,13 @@ void NavMeshAgent::Describe(Fields& fields) {
     fields.Optional("radius", radius);
     fields.Optional("stoppingDistance", stoppingDistance);
     fields.Optional("areaMask", areaMask);
-    fields.Optional("spread", spread);
+    fields.Optional("spread", lane.spread);
 }
 
 void NavMeshAgent::OnEnable() {
     position = Object().Position();
     placedAt = Object().LocalPosition();
-    berth = Chance().Range(0.f, spread);
+    lane.side = Chance().Value();
 }
 
 bool NavMeshAgent::IsOnNavMesh() {
@@ -75,7 +75,7 @@ Vec3 NavMeshAgent::NextPosition() {
 }
 
 NavMeshPath NavMeshAgent::CalculatePath(Vec3 target) {
-    return Use<NavMesh>().FindPath(NextPosition(), target, areaMask, berth);
+    return Use<NavMesh>().FindPath(NextPosition(), target, areaMask, lane);
 }
 
 void NavMeshAgent::SetPath(NavMeshPath path) {

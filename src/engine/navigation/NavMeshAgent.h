@@ -24,7 +24,7 @@ public:
     /// Moves the agent alone, keeping its path.
     void SetNextPosition(Vec3 value) { position = value; }
 
-    /// Every agent keeps its own distance from corners, so that a crowd fills the width of a street.
+    /// Every agent has a lane of its own, so that a crowd fills the width of a street.
     NavMeshPath CalculatePath(Vec3 target);
     void SetPath(NavMeshPath path);
     void ResetPath();
@@ -61,9 +61,7 @@ private:
     void Walk(float seconds, const NavMesh& mesh);
     void Face(Vec3 direction, float seconds);
 
-    /// The most that any agent of this kind keeps from corners.
-    float spread = 4;
-    float berth = 0;
+    Lane lane{.spread = 4};
     bool updatePosition = true;
     bool inCrowd = false;
     Vec3 position{0};
