@@ -174,6 +174,11 @@ double Guest::Age() const {
     return Frame::Time() - madeAt;
 }
 
+void GuestStep::HandleMessage(IStackStateMachine& machine, std::string_view context) {
+    if (context == Interruption::Cancel) return machine.StateFailed(*this);
+    InstantState::HandleMessage(machine, context);
+}
+
 void DressForStreetState::Enter(IStackStateMachine& machine) {
     guest.GuestEquipmentController()->DressForStreet();
     machine.StateCompleted(*this);

@@ -103,6 +103,8 @@ private:
 class GuestStep : public InstantState {
 public:
     explicit GuestStep(Guest& guest) : guest(guest) {}
+    /// A step is only ever left waiting by an exception, and even then its guest must be able to end.
+    void HandleMessage(IStackStateMachine& machine, std::string_view context) override;
 
 protected:
     Guest& guest;
