@@ -2,10 +2,12 @@
 
 #include "app/Game.h"
 #include "app/session/GameState.h"
+#include "core/states/SequenceSSM.h"
 #include "engine/content/Cloning.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "game/GameTest.h"
+#include "visitors/guests/GuestBrains.h"
 #include "visitors/guests/GuestGenerator.h"
 #include "visitors/guests/Routes.h"
 #include "visitors/riders/MountBehaviour.h"
@@ -15,6 +17,7 @@
 #include "world/cities/City.h"
 #include "world/cities/LocationsController.h"
 #include "world/entrances/EntranceZone.h"
+#include "world/locations/LocationBehaviour.h"
 #include "world/locations/LocationInstance.h"
 #include "world/lockers/LockersRoom.h"
 #include "world/marketing/Marketing.h"
@@ -202,6 +205,53 @@ TEST_F(GuestTest, AGuestFollowsItsOwnTourAndOneFoundTrainingLeavesGroupsAlone) {
     const auto walkIn = Generator().SpawnWalkIn();
     ASSERT_TRUE(game->WaitUntil([&] { return walkIn->visitedLocations != 0; }, 100));
     EXPECT_EQ(walkIn->visitedLocations, ToFlag(_03_Galley));
+}
+
+/// Guests whose visits start at their decisions, on a tour of the test's choosing.
+class GuestDecisionsTest : public GuestTest {
+protected:
+    using enum LocationType;
+
+    static LocationInstance& Location(LocationType type) {
+        return *Game::City().LocationsController()->GetLocationInstance(type);
+    }
+
+    void Open(std::initializer_list<LocationType> types) {
+        for (const LocationType type : types) Location(type).Open();
+        game->Step(3);
+    }
+
+    /// The mask of the location that a new guest makes for; 0 if none takes it.
+    std::int32_t FirstChoice() {
+        const auto guest = Spawn("WalkIn1", &Guest::RunRegularBehaviour);
+        game->Step();
+        guest->individualVisitOrder = {_01_Running, _02_Weightlifting, _04_Archery, _05_Workout,
+                                       _06_Fighting, _08_WeightExtreme, _09_Thermae};
+        // This takes the mover over, and the guest's own visit waits for ever.
+        SequenceSSM::CreateAndRun({State<GuestBrains>(*guest)});
+        return guest->visitedLocations;
+    }
+};
+
+TEST_F(GuestDecisionsTest, LongQueuesAreSkippedOnlyInABigComplexAndOnlySoOften) {
+    const int maxQueue = Game::City().Settings().maxQueue;
+    Open({_02_Weightlifting, _04_Archery, _05_Workout});
+    while (Location(_01_Running).QueueLength() <= maxQueue + 1) ASSERT_EQ(FirstChoice(), ToFlag(_01_Running));
+
+    // With five opened, a guest passes over two queues and joins the third however long it is.
+    Open({_06_Fighting});
+    while (Location(_02_Weightlifting).QueueLength() <= maxQueue) ASSERT_EQ(FirstChoice(), ToFlag(_02_Weightlifting));
+    while (Location(_04_Archery).QueueLength() <= maxQueue + 1) ASSERT_EQ(FirstChoice(), ToFlag(_04_Archery));
+}
+
+TEST_F(GuestDecisionsTest, AGuestWhomNothingCanTakeComplainsAtALocationAndLeaves) {
+    for (int i = 0; i < 30; ++i) Generator().SpawnInGym();
+    const auto guest = Generator().SpawnInGym();
+    const Vec3 place = Location(_01_Running).LocationBehaviour()->heroWaitingPosition->Position();
+    bool wentThere = false;
+    Follow(guest, [&] { wentThere |= glm::distance(guest->Transform()->Position(), place) < 1; });
+    EXPECT_TRUE(wentThere);
+    EXPECT_EQ(guest->visitedLocations, 0);
 }
 
 } // namespace
