@@ -1,6 +1,7 @@
 #include "engine/content/Cloning.h"
 #include "engine/content/Content.h"
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/SplinePath.h"
 #include "game/GameTest.h"
 #include "visitors/guests/GuestGenerator.h"
 #include "visitors/guests/Routes.h"
@@ -80,6 +81,17 @@ TEST_F(WaysTest, NoRouteOrListOfWaysIsEmpty) {
     EXPECT_TRUE(generator->RandomEnterRoute() && generator->RandomSpawnTransform());
     EXPECT_GT(generator->RandomRiderEnterRoute()->Length(), 0);
     EXPECT_GT(generator->RandomRiderExitRoute()->Length(), 0);
+}
+
+TEST_F(WaysTest, EveryWalkerCanMoveAndArrive) {
+    int walkers = 0;
+    for (const std::string& id : Use<Content>().IdsOfType("Template")) {
+        for (const auto& agent : Load<Template>(id)->Root().GetAll<NavMeshAgent>()) {
+            ++walkers;
+            EXPECT_TRUE(agent->speed > 0 && agent->stoppingDistance > 0) << id;
+        }
+    }
+    EXPECT_GT(walkers, 0);
 }
 
 } // namespace
