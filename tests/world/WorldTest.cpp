@@ -54,13 +54,17 @@ int WorldTest::GuestsAlive() {
     return static_cast<int>(Game::GameState().Temp().GetEntitiesByType(TypeAlias::Guest).size());
 }
 
+void WorldTest::SetFarewell(const BlueprintRef& scenario) {
+    Game::City().GetEntity().Require<CitySettingsComponent>()->relocationScenario = scenario;
+}
+
 void WorldTest::Relocate() {
+    SetFarewell({});
     const auto next = Game::Realm().NextCity();
     SetCoins(next->Settings().purchaseCost);
     Game::Realm().PurchaseAndRelocate();
     const auto arrived = [] { return Game::SessionController().GetSessionState() == SessionState::InGame; };
-    // A farewell goes on at a tap.
-    for (int taps = 0; taps < 100 && !game->WaitUntil(arrived, 1); ++taps) game->Tap(Vec2(options.size) / 2.f);
+    ASSERT_TRUE(game->WaitUntil(arrived, 30));
     ASSERT_EQ(Game::FindCity(), next);
     Game::GuestGenerator().StopGenerator();
 }

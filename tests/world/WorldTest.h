@@ -31,6 +31,8 @@ protected:
     /// Guests on their way to the gates.
     static void SpawnWalkIns(int count);
     static int GuestsAlive();
+    static void SetFarewell(const BlueprintRef& scenario);
+    /// Moves to the next city without a farewell.
     void Relocate();
 
     static MoneyController& Wallet() { return Game::MoneyController(); }

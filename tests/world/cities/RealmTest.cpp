@@ -1,9 +1,11 @@
 #include "world/realm/Realm.h"
 
 #include "app/App.h"
+#include "app/scenarios/Tutorial.h"
 #include "app/cycle/GameCycleController.h"
 #include "app/session/GameState.h"
 #include "app/session/SessionController.h"
+#include "engine/content/Content.h"
 #include "visitors/riders/Stable.h"
 #include "world/WorldTest.h"
 #include "world/entrances/Entrance.h"
@@ -108,25 +110,39 @@ TEST_F(RealmTest, EveryCityCanBeReachedAndTheLastIsTheEnd) {
     EXPECT_EQ(Wallet().MoneyLeft(), coins);
 }
 
+TEST_F(RealmTest, TheFarewellPlaysBeforeTheCityGoes) {
+    Use<Content>().AddText("Farewell.json", R"({ "type": "Blueprint", "TypeComponent": "Scenario",
+        "ScenarioStepsComponent": { "triggers": [{ "type": "InstantTrigger" }],
+                                    "steps": [{ "type": "WaitInRealTimeScenarioStep", "realSeconds": 3 }] } })");
+    SetFarewell({"Farewell"});
+    Game::Tutorial().Enable();
+
+    SetCoins(Game::Realm().NextCity()->Settings().purchaseCost);
+    Game::Realm().PurchaseAndRelocate();
+    game->Wait(2.5);
+    EXPECT_EQ(Game::City().CityNumber(), 1);
+    game->Wait(1.5);
+    EXPECT_EQ(Game::City().CityNumber(), 2);
+}
+
 TEST_F(RealmTest, ASecondRequestIsFreeAndAFailedRelocationReturnsToTheSave) {
     const BigNumber cost = Game::Realm().NextCity()->Settings().purchaseCost;
     SetCoins(cost * 3);
     App::GameCycleController().TryCreateAutoSave(false, false);
 
-    Game::Realm().NextCity()->SetCityStatus(CityStatus::Completed);
+    Game::Realm().NextCity()->GetEntity().Require<CitySettingsComponent>()->cityAsset = {"Atlantis"};
+    SetFarewell({});
     const auto wallet = Game::City().MoneyController();
     Game::Realm().PurchaseAndRelocate();
     Game::Realm().PurchaseAndRelocate();
     EXPECT_EQ(wallet->MoneyLeft(), cost * 2);
 
-    for (int taps = 0; taps < 100 && !game->WaitUntil([] { return App::GameCycleController().IsLoading(); }, 1);
-         ++taps) {
-        game->Tap(Vec2(options.size) / 2.f);
-    }
+    ASSERT_TRUE(game->WaitUntil([] { return App::GameCycleController().IsLoading(); }, 30));
     game->WaitUntilLoaded();
     EXPECT_EQ(Game::City().CityNumber(), 1);
     EXPECT_EQ(Wallet().MoneyLeft(), cost * 3);
-    EXPECT_THAT(nlohmann::json(TakeReports("GameAnalytics")).dump(), HasSubstr("Completed"));
+    EXPECT_THAT(nlohmann::json(TakeReports("GameAnalytics")).dump(), HasSubstr("did not load"));
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Atlantis")));
 }
 
 } // namespace
