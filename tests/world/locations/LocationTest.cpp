@@ -1,7 +1,10 @@
+#include "engine/content/Cloning.h"
+#include "engine/content/Content.h"
 #include "visitors/guests/Guest.h"
 #include "visitors/riders/MountBehaviour.h"
 #include "visitors/riders/SimpleHorseController.h"
 #include "world/WorldTest.h"
+#include "world/locations/DecorStateBehaviour.h"
 #include "world/locations/GradeBehaviour.h"
 #include "world/locations/GroupLocationBehaviour.h"
 #include "world/locations/LocationArchetype.h"
@@ -175,6 +178,23 @@ TEST_F(LocationTest, RacersMountAndRideAndANewLookPutsAWaitingOneDown) {
     EXPECT_FALSE(rider->IsMounted());
     EXPECT_TRUE(game->WaitUntil([] { return GuestsAlive() == 0; }, 300));
     EXPECT_EQ(Game::City().GuestsRoot()->GetAllInChildren<SimpleHorseController>().size(), horses);
+}
+
+TEST_F(LocationTest, ShowHorsesRoamUntilTheirDecorGoes) {
+    Use<Content>().AddText("Paddock.json", R"({
+        "RacingDecorStateBehaviour": { "roamings": [{ "paths": ["There", "Back"] }], "assets": ["Horse1"] },
+        "children": [{ "name": "There", "SplinePath": { "points": [[0, 0, 0], [20, 0, 0]] } },
+                     { "name": "Back", "SplinePath": { "points": [[20, 0, 0], [0, 0, 9]] } }] })");
+    const auto decor = Instantiate(TemplateRef{"Paddock"});
+    game->Step(3);
+    const auto horse = Game::City().GuestsRoot()->GetAllInChildren<SimpleHorseController>().back();
+
+    for (const Vec3 stop : {Vec3(20, 0, 0), Vec3(0, 0, 9), Vec3(20, 0, 0)}) {
+        ASSERT_TRUE(game->WaitUntil([&] { return glm::distance(horse->Object().Position(), stop) < 0.1f; }, 15));
+    }
+    decor->Get<DecorStateBehaviour>()->Unload();
+    game->Step(2);
+    EXPECT_FALSE(horse);
 }
 
 TEST_F(LocationTest, ALongQueueBringsFastTrainings) {
