@@ -72,9 +72,7 @@ void DrawList::AimSun(const Bounds& receivers) {
     }
 
     const Vec2 needed = lit.Size();
-    // A picture of a known model is drawn once, and can afford a finer map.
-    const float pixelsPerTexel = PixelsPerShadowTexel * (receivers.IsEmpty() ? 1 : 0.5f);
-    const float texel = std::max(2 * view.extent.y / static_cast<float>(pixels.y) * pixelsPerTexel,
+    const float texel = std::max(2 * view.extent.y / static_cast<float>(pixels.y) * PixelsPerShadowTexel,
                                  std::max(needed.x, needed.y) / (LargestShadowMap - ShadowMapStep));
     shadowPixels = glm::ceil((needed / texel + 4.f) / ShadowMapStep) * ShadowMapStep;
     // On whole texels, or the edges of shadows would crawl as the camera pans.
