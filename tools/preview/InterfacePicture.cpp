@@ -5,6 +5,7 @@
 #include "app/localization/LocalizationSource.h"
 #include "core/assets/AssetSystem.h"
 #include "engine/content/Cloning.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -29,14 +30,16 @@ bool IsOneOf(const Behaviour& behaviour) {
 /// Leaves only what makes the look, since the rest needs a running game.
 void RemoveScripts(SceneObject& root) {
     for (const auto& behaviour : root.GetAllInChildren<Behaviour>(Inactive::Include)) {
-        if (!IsOneOf<RectTransform, UiBehaviour, MeshEffect, Project::TransitionHandler, Project::Toggle>(*behaviour)) {
+        if (!IsOneOf<RectTransform, UiBehaviour, MeshEffect, ParticleSystem, Project::TransitionHandler,
+                     Project::Toggle>(*behaviour)) {
             behaviour->RemoveNow();
         }
     }
 }
 
 void Localize(SceneObject& root, const std::string& language) {
-    if (!FindInScene<Core::AssetSystem>()) Instantiate(TemplateRef{"AssetSystem"})->Get<Core::AssetSystem>()->Initialize();
+    if (!FindInScene<Core::AssetSystem>())
+        Instantiate(TemplateRef{"AssetSystem"})->Get<Core::AssetSystem>()->Initialize();
     const auto source = Load<Project::LocalizationSource>(language);
     source->Prepare();
     for (const auto& text : root.GetAllInChildren<Text>(Inactive::Include)) {
