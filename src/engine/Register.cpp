@@ -1,12 +1,12 @@
 #include "engine/Register.h"
 
 #include "engine/audio/SoundMixer.h"
-#include "engine/services/LocalServices.h"
-#include "engine/ui/Register.h"
 #include "engine/content/Types.h"
 #include "engine/navigation/NavMeshMarkers.h"
 #include "engine/render/Register.h"
+#include "engine/services/LocalServices.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Register.h"
 
 namespace Engine {
 

@@ -35,12 +35,18 @@ namespace Project {
 namespace {
 
 void RegisterElements(Types& types) {
-    types.Add<UiManager, GenericElementsContainer, SimpleElementsContainer, UiElementWithType, HideInvoker, ShowElementsButton>();
-    types.Add<SimpleShowHandler, SimpleHideHandler, SceneObjectShowHandler, SceneObjectHideHandler, SceneObjectsShowHideHandler, DestroyHideHandler, BehavioursEnablerShowHandler, BehavioursDisablerHideHandler>();
+    types.Add<UiManager, GenericElementsContainer, SimpleElementsContainer, UiElementWithType, HideInvoker,
+              ShowElementsButton>();
+    types.Add<SimpleShowHandler, SimpleHideHandler, SceneObjectShowHandler, SceneObjectHideHandler,
+              SceneObjectsShowHideHandler, DestroyHideHandler, BehavioursEnablerShowHandler,
+              BehavioursDisablerHideHandler>();
     types.Add<CanvasShowHandler, CanvasHideHandler, CanvasShowHideHandler>();
-    types.Add<TweenShowHandler, TweenHideHandler, OverlapShowHideHandler, UiGradientShowHandler, RebuildLayoutHandler>();
-    types.Add<NotifyParentsOnShowOnHide, UiElementTypeShowHideHandler, HideOnBackButton, CameraToggleShowHideHandler, RestoreZoomHideHandler>();
-    types.Add<ScaleShowHideHandler, CanvasGroupShowHideHandler, CanvasGroupShowHideHandlerV2, AnchorsTransitionShowHideHandler>();
+    types
+        .Add<TweenShowHandler, TweenHideHandler, OverlapShowHideHandler, UiGradientShowHandler, RebuildLayoutHandler>();
+    types.Add<NotifyParentsOnShowOnHide, UiElementTypeShowHideHandler, HideOnBackButton, CameraToggleShowHideHandler,
+              RestoreZoomHideHandler>();
+    types.Add<ScaleShowHideHandler, CanvasGroupShowHideHandler, CanvasGroupShowHideHandlerV2,
+              AnchorsTransitionShowHideHandler>();
 }
 
 void RegisterCameras(Types& types) {
@@ -50,7 +56,9 @@ void RegisterCameras(Types& types) {
 }
 
 void RegisterEffects(Types& types) {
-    types.Add<EffectsManager, WorldSpaceEffects, TossACoinEffect, FoodTentCoinEffect, FillImageEffect, FillImageEffectV2, AngrySmileEffect, StickyEffect, MoveByWaypointsEffect, SimpleParticlesEffect, VzhuhEffect, MagnetParticles, EffectClickHandler, TweenAnimationActivator>();
+    types.Add<EffectsManager, WorldSpaceEffects, TossACoinEffect, FoodTentCoinEffect, FillImageEffect,
+              FillImageEffectV2, AngrySmileEffect, StickyEffect, MoveByWaypointsEffect, SimpleParticlesEffect,
+              VzhuhEffect, MagnetParticles, EffectClickHandler, TweenAnimationActivator>();
 }
 
 void RegisterSounds(Types& types) {
@@ -59,7 +67,8 @@ void RegisterSounds(Types& types) {
 }
 
 void RegisterDeveloperTools(Types& types) {
-    types.Add<DraftFpsCounter, DraftGuestsCounter, BonesTest, DraftEquipItem, DraftPathMove, DraftStringTest, LightDirection>();
+    types.Add<DraftFpsCounter, DraftGuestsCounter, BonesTest, DraftEquipItem, DraftPathMove, DraftStringTest,
+              LightDirection>();
 }
 
 } // namespace

@@ -17,7 +17,8 @@ protected:
 
     /// Puts objects, given as JSON, on the canvas.
     void Show(const std::string& children) {
-        canvas = Build(R"({ "Canvas": {}, "PointerInputModule": {}, "TouchGestures": {}, "children": [)" + children + "] }");
+        canvas =
+            Build(R"({ "Canvas": {}, "PointerInputModule": {}, "TouchGestures": {}, "children": [)" + children + "] }");
         RunFrames();
     }
 

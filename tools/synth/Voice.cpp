@@ -75,8 +75,8 @@ void Oscillate(std::vector<float>& samples, const Partial& partial, float pitch,
         }
         const float centre = partial.formant > 0 ? partial.formant : now;
         // Noise is made up for what its band leaves out, so that gains mean about the same at every pitch.
-        const float raw = partial.wave == Wave::Saw ? 4 * phase - 2
-                                                    : dice.Roll() * std::sqrt(9000 * partial.resonance / centre);
+        const float raw =
+            partial.wave == Wave::Saw ? 4 * phase - 2 : dice.Roll() * std::sqrt(9000 * partial.resonance / centre);
         samples[i] = secondFilter.Pass(filter.Pass(raw, centre, partial.resonance), centre, partial.resonance);
     }
 }

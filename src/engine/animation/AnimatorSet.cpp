@@ -168,7 +168,8 @@ void AnimatorSet::ReadBone(Clip& clip, const std::string& name, const Node& node
 void AnimatorSet::AddTrack(Clip& clip, const std::string& bone, Track track) {
     track.bone = std::ranges::find(bones, bone) - bones.begin();
     if (track.bone == bones.size()) bones.push_back(bone);
-    std::erase_if(clip.tracks, [&](const Track& old) { return old.bone == track.bone && old.channel == track.channel; });
+    std::erase_if(clip.tracks,
+                  [&](const Track& old) { return old.bone == track.bone && old.channel == track.channel; });
     clip.tracks.push_back(std::move(track));
 }
 

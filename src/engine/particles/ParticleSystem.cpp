@@ -24,7 +24,8 @@ struct ParticleStock final : Module {
 /// Values spread evenly over a particle's life; 1 without any.
 float OverLife(const std::vector<float>& values, const Particle& particle) {
     if (values.empty()) return 1;
-    const float place = Clamp01(1 - particle.remainingLifetime / particle.lifetime) * static_cast<float>(values.size() - 1);
+    const float place =
+        Clamp01(1 - particle.remainingLifetime / particle.lifetime) * static_cast<float>(values.size() - 1);
     const auto index = static_cast<std::size_t>(place);
     return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], glm::fract(place));
 }
@@ -97,7 +98,8 @@ void ParticleSystem::Draw(DrawList& list) {
         if (sprite) {
             const Quat facing = list.view.rotation * Euler({0, 0, particle.angle});
             const Vec2 half = sprite->Size() * (width / sprite->Size().x / 2);
-            list.AddSprite(*sprite, {centre, facing * Vec3(half.x, 0, 0), facing * Vec3(0, half.y, 0), ColourOf(particle)});
+            list.AddSprite(*sprite,
+                           {centre, facing * Vec3(half.x, 0, 0), facing * Vec3(0, half.y, 0), ColourOf(particle)});
         } else {
             const Mat4 tumble = glm::mat4_cast(Euler({particle.angle, particle.angle * 0.7f, 0}));
             const Mat4 placement = glm::scale(glm::translate(Mat4(1), centre) * tumble, Vec3(width));

@@ -98,7 +98,8 @@ public:
         if (!letters.empty() && letters.back().glyph.font == glyph.font) {
             letters.back().advance += glyph.font->Kerning(letters.back().glyph.index, glyph.index) * sizes.back();
         }
-        letters.push_back({character, glyph, nullptr, inks.back().material, sizes.back(), glyph.advance * sizes.back()});
+        letters.push_back(
+            {character, glyph, nullptr, inks.back().material, sizes.back(), glyph.advance * sizes.back()});
     }
 
     std::vector<Letter> letters;

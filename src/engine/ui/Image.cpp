@@ -106,8 +106,8 @@ void Image::BuildPanel(UiMesh& mesh, const Rect& rect, float pixel) const {
     if (lip > 0) {
         // Only as high as can show, so that a fading panel does not darken all over.
         const float height = std::min(rect.Height() - lip, lip + 2 * std::max(corners.z, corners.w));
-        mesh.AddRounded({{rect.min, {rect.max.x, rect.min.y + height}}, corners}, {},
-                        lipColour.value_or(LipOf(face)), pixel);
+        mesh.AddRounded({{rect.min, {rect.max.x, rect.min.y + height}}, corners}, {}, lipColour.value_or(LipOf(face)),
+                        pixel);
     }
     mesh.AddRounded({{rect.min + Vec2(0, lip), rect.max}, corners}, {}, face, pixel);
 }

@@ -56,7 +56,8 @@ bool StopsPointer(const RectTransform& rect) {
 Rect ScreenItem::Bounds() const {
     const Rect local = rect->LaidOutRect();
     const Vec2 centre = toScreen * Vec4(local.Centre(), 0, 1);
-    const Vec2 reach = (glm::abs(Vec2(toScreen[0])) * local.Width() + glm::abs(Vec2(toScreen[1])) * local.Height()) / 2.f;
+    const Vec2 reach =
+        (glm::abs(Vec2(toScreen[0])) * local.Width() + glm::abs(Vec2(toScreen[1])) * local.Height()) / 2.f;
     return {centre - reach, centre + reach};
 }
 

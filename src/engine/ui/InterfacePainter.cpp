@@ -109,8 +109,8 @@ private:
             if (next == run.end) continue;
             for (; next < run.end; ++next) {
                 const auto& [position, uv, colour] = mesh.vertices[next];
-                vertices.push_back({origin + right * position.x + up * position.y, uv,
-                                    Gl::Pack(colour.WithAlpha(colour.a * alpha))});
+                vertices.push_back(
+                    {origin + right * position.x + up * position.y, uv, Gl::Pack(colour.WithAlpha(colour.a * alpha))});
             }
             const auto& [sprite, pixels] = run.picture;
             const Gl::Texture* texture = sprite ? &sprite->TextureFor(pixels) : &atlasTexture;

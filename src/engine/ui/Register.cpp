@@ -59,9 +59,11 @@ void ReadTint(SceneObject& object, Record& record) {
 void AddShorthands(Types& types) {
     AddKey<RectTransform>(types, "rect", ReadRect);
     AddKey<Image>(types, "panel", ReadPanel);
-    AddKey<Image>(types, "image", [](Image& image, const Node& node) { image.SetSprite(node.As<std::shared_ptr<Sprite>>()); });
+    AddKey<Image>(types, "image",
+                  [](Image& image, const Node& node) { image.SetSprite(node.As<std::shared_ptr<Sprite>>()); });
     AddKey<Image>(types, "round", [](Image& image, const Node& node) { image.SetCorners(node.As<Vec4>()); });
-    AddKey<Text>(types, "style", [](Text& text, const Node& node) { text.SetStyle(node.As<std::shared_ptr<TextStyle>>()); });
+    AddKey<Text>(types, "style",
+                 [](Text& text, const Node& node) { text.SetStyle(node.As<std::shared_ptr<TextStyle>>()); });
     AddKey<Text>(types, "text", ReadText);
     AddKey<Text>(types, "align", [](Text& text, const Node& node) { text.SetAlign(node.As<TextAlign>()); });
     types.AddShorthand("tint", ReadTint);
@@ -69,7 +71,8 @@ void AddShorthands(Types& types) {
     AddKey<VerticalLayout>(types, "column", ReadGroup);
     AddKey<GridLayout>(types, "grid", ReadGroup);
     AddKey<LayoutElement>(types, "grow", [](LayoutElement& element, const Node& node) { node.ReadInto(element.grow); });
-    AddKey<LayoutElement>(types, "loose", [](LayoutElement& element, const Node& node) { node.ReadInto(element.ignore); });
+    AddKey<LayoutElement>(types, "loose",
+                          [](LayoutElement& element, const Node& node) { node.ReadInto(element.ignore); });
     AddKey<ScrollView>(types, "scroll", ReadScroll);
 }
 

@@ -113,7 +113,8 @@ void Text::Build(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) {
     for (const Paragraph::Line& line : paragraph.lines) {
         Vec2 pen(rect.min.x + (rect.Width() - line.width) * fromLeft, top - line.baseline);
         for (const Letter& letter : std::span(letters).subspan(line.begin, line.end - line.begin)) {
-            all.push_back({&letter, letter.material ? letter.material : material.get(), pen, letter.size * paragraph.scale});
+            all.push_back(
+                {&letter, letter.material ? letter.material : material.get(), pen, letter.size * paragraph.scale});
             pen.x += letter.advance * paragraph.scale;
         }
     }

@@ -20,7 +20,8 @@ void SpotActionView::Describe(Fields& fields) {
 
 void SpotActionView::StartAction() {
     if (spotHandle.IsValid()) return StartEffects();
-    spotHandle = InstantiateAsync(spotAsset, &Object()).Then([this](const auto& spot) { OnSpotLoaded(spot); }).AddTo(*this);
+    spotHandle =
+        InstantiateAsync(spotAsset, &Object()).Then([this](const auto& spot) { OnSpotLoaded(spot); }).AddTo(*this);
 }
 
 void SpotActionView::StopAction() {
@@ -41,7 +42,9 @@ void SpotActionView::OnSpotLoaded(const Handle<SceneObject>& spot) {
     if (useGuest && spot) trainingSpot = spot->Get<SimpleTrainingSpot>();
     if (!trainingSpot) return;
     const TemplateRef body = specialGuest ? guestAsset : Game::GuestGenerator().RandomGuestAsset();
-    guestHandle = InstantiateAsync(body, trainingSpot->trainingPoint).Then([this](const auto& guest) { OnGuestLoaded(guest); }).AddTo(*this);
+    guestHandle = InstantiateAsync(body, trainingSpot->trainingPoint)
+                      .Then([this](const auto& guest) { OnGuestLoaded(guest); })
+                      .AddTo(*this);
 }
 
 void SpotActionView::OnGuestLoaded(const Handle<SceneObject>& guest) {

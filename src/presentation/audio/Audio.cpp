@@ -180,7 +180,8 @@ void Audio::RaiseMusic() {
     if (!IsMusicEnabled()) return;
     Tweens::Kill(*this);
     const auto volume = [] { return Use<SoundMixer>().Volume(SoundMixer::BusAt(MusicVcaPath)); };
-    Tweens::To(*this, volume, [this](float value) { SetMusicVolume(value); }, 1.f, MusicRiseSeconds);
+    Tweens::To(
+        *this, volume, [this](float value) { SetMusicVolume(value); }, 1.f, MusicRiseSeconds);
 }
 
 } // namespace Project

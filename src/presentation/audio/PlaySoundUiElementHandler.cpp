@@ -7,7 +7,8 @@ namespace Project {
 namespace {
 
 void PlayFirstFitting(const std::vector<TransitionSoundInfo>& infos, TransitionMode mode) {
-    const auto found = std::ranges::find_if(infos, [mode](const auto& info) { return HasAny(info.transitionMode, mode); });
+    const auto found =
+        std::ranges::find_if(infos, [mode](const auto& info) { return HasAny(info.transitionMode, mode); });
     if (found != infos.end()) Audio::PlaySound(found->soundType);
 }
 

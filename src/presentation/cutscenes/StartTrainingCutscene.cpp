@@ -16,7 +16,8 @@ void StartTrainingCutscene::OnEnable() {
         Object().Get<ArcherController>()->SetTargets(archery->targets, archery->arrowAsset);
     }
     SequenceSSM::CreateAndRun({
-        State<StartSyncedAnimations>(Object().GetInChildren<Animator>(), trainingSpot->guestAnimation, trainingSpot->animator, AnimHashes::ActionState),
+        State<StartSyncedAnimations>(Object().GetInChildren<Animator>(), trainingSpot->guestAnimation,
+                                     trainingSpot->animator, AnimHashes::ActionState),
         State<EquipState>(trainingSpot->assets, Object().Get<EquipmentController>()),
     });
 }

@@ -63,7 +63,8 @@ void EffectsManager::ReleaseEffects() {
 
 void EffectsManager::ShowCoins(const TemplateRef& effect, const BigNumber& amount, Vec3 position) {
     if (!IsVisible(position)) return;
-    if (const auto popUp = AssetSystem::GetAsset<VisualEffect>(effect.id, &Object())) popUp->SetPosition(position).Play(amount);
+    if (const auto popUp = AssetSystem::GetAsset<VisualEffect>(effect.id, &Object()))
+        popUp->SetPosition(position).Play(amount);
 }
 
 Handle<VisualEffect> EffectsManager::ShowInLayer(const TemplateRef& effect, const Context& context) {

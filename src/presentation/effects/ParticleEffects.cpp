@@ -65,7 +65,8 @@ void MagnetParticles::Launch() {
     particles->Play();
     SetEnabled(true);
     StopAllRoutines();
-    InvokeAfterTime(*this, [this] { PlotCourses(); }, delay);
+    InvokeAfterTime(
+        *this, [this] { PlotCourses(); }, delay);
 }
 
 void MagnetParticles::PlotCourses() {
@@ -73,7 +74,8 @@ void MagnetParticles::PlotCourses() {
         const Vec3 start = particle.position;
         const Vec3 turn = start + particle.velocity * p1Factor;
         particle.customData1 = {start.x, start.y, turn.x, turn.y};
-        particle.customData2 = {particle.remainingLifetime, glm::length(particle.velocity), glm::distance(start, p2), 0};
+        particle.customData2 = {particle.remainingLifetime, glm::length(particle.velocity), glm::distance(start, p2),
+                                0};
     }
     applying = true;
     elapsedTime = 0;
@@ -93,7 +95,8 @@ void MagnetParticles::OnUpdate() {
         if (travelled >= distance) {
             particle.remainingLifetime = 0;
         } else {
-            particle.position = Bezier::GetPoint({course.x, course.y, 0}, {course.z, course.w, 0}, p2, travelled / distance);
+            particle.position =
+                Bezier::GetPoint({course.x, course.y, 0}, {course.z, course.w, 0}, p2, travelled / distance);
         }
     }
 }

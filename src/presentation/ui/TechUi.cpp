@@ -41,7 +41,8 @@ void TechUi::AddButton(std::shared_ptr<IButtonBehaviour> behaviour) {
     button->SetBehaviour(std::move(behaviour));
 }
 
-void TechUi::AddButton(std::string name, GenericButtonBehaviour::Action onClick, GenericButtonBehaviour::Action onSetup) {
+void TechUi::AddButton(std::string name, GenericButtonBehaviour::Action onClick,
+                       GenericButtonBehaviour::Action onSetup) {
     AddButton(std::make_shared<GenericButtonBehaviour>(std::move(name), std::move(onClick), std::move(onSetup)));
 }
 

@@ -59,7 +59,8 @@ public:
 
     void SetVisibility(bool isVisible) { root->SetActive(isVisible); }
     void AddButton(std::shared_ptr<IButtonBehaviour> behaviour);
-    void AddButton(std::string name, GenericButtonBehaviour::Action onClick, GenericButtonBehaviour::Action onSetup = {});
+    void AddButton(std::string name, GenericButtonBehaviour::Action onClick,
+                   GenericButtonBehaviour::Action onSetup = {});
     void ToggleFPS() { fpsCounter->SetActive(!fpsCounter->IsActiveSelf()); }
 
 private:

@@ -76,7 +76,8 @@ void GuestGenerator::PrimeInitialization() {
     riderInterval = Game::Stable().RiderInterval();
     Game::Marketing()
         .PedestriansFlow
-        .Subscribe([this](float flow) { spawnInterval = flow > 0 ? 60 / flow : std::numeric_limits<float>::infinity(); })
+        .Subscribe(
+            [this](float flow) { spawnInterval = flow > 0 ? 60 / flow : std::numeric_limits<float>::infinity(); })
         .AddTo(*this);
 }
 

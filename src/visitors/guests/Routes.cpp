@@ -41,9 +41,8 @@ private:
             walking.Dispose();
             done.Complete();
         });
-        walking.OnDispose([animator = agent->Animator()] {
-            AnimationCommandBuffer::PlayState(animator, AnimHashes::IdleState);
-        });
+        walking.OnDispose(
+            [animator = agent->Animator()] { AnimationCommandBuffer::PlayState(animator, AnimHashes::IdleState); });
         return walking;
     }
 

@@ -43,7 +43,8 @@ void BezierPathAgent::Advance() {
     Object().SetPosition(run.path->PointAt(run.distanceTravelled, run.instruction));
     if (direction != Vec3(0)) {
         const Quat ahead = LookRotation(direction);
-        Object().SetRotation(turnSpeed ? RotateTowards(Object().Rotation(), ahead, *turnSpeed * Frame::Delta()) : ahead);
+        Object().SetRotation(turnSpeed ? RotateTowards(Object().Rotation(), ahead, *turnSpeed * Frame::Delta())
+                                       : ahead);
     }
 
     const bool isOver = run.instruction == EndOfPath::Stop

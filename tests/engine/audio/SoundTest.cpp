@@ -15,7 +15,9 @@ constexpr int WavHeaderBytes = 44;
 
 std::vector<std::int16_t> SamplesOf(const std::filesystem::path& file, int skippedBytes) {
     std::vector<std::int16_t> samples((std::filesystem::file_size(file) - skippedBytes) / 2);
-    std::ifstream(file, std::ios::binary).seekg(skippedBytes).read(reinterpret_cast<char*>(samples.data()), samples.size() * 2);
+    std::ifstream(file, std::ios::binary)
+        .seekg(skippedBytes)
+        .read(reinterpret_cast<char*>(samples.data()), samples.size() * 2);
     return samples;
 }
 
@@ -42,7 +44,8 @@ protected:
             const auto instance = mixer.CreateInstance({event});
             instance->Start();
             const auto enough = std::filesystem::file_size(recording) + 40'000;
-            while (std::filesystem::file_size(recording) < enough) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (std::filesystem::file_size(recording) < enough)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");

@@ -51,7 +51,8 @@ protected:
 
     /// Ten buttons 200 high in a view 600 high; the second is in the middle.
     ScrollView& ShowList() {
-        Show(R"({ "name": "List", "use": "List", "with": { "gap": 0 }, "rect": [400, 600], "override": { "Content": { "children": [
+        Show(
+            R"({ "name": "List", "use": "List", "with": { "gap": 0 }, "rect": [400, 600], "override": { "Content": { "children": [
             { "name": "Row#", "rect": { "height": 200 }, "Button": {}, "repeat": { "count": 10, "step": [0, 0, 0] } }] } } })");
         for (const auto& row : canvas->Find("Content")->Children()) row->Add<Listener>(heard);
         return The<ScrollView>("List");
@@ -193,7 +194,8 @@ TEST_F(PointerTest, AHiddenTargetCanBeDraggedIntoView) {
 }
 
 TEST_F(PointerTest, ADropdownOpensAndChooses) {
-    Show(R"({ "name": "It", "rect": [200, 100], "Dropdown": { "caption": "Caption", "list": "List", "item": "Item", "options": ["A", "B"] },
+    Show(
+        R"({ "name": "It", "rect": [200, 100], "Dropdown": { "caption": "Caption", "list": "List", "item": "Item", "options": ["A", "B"] },
         "children": [{ "name": "Caption", "text": "" }, { "name": "List", "active": false, "rect": { "top": 100, "height": "fit" },
             "column": 0, "children": [{ "name": "Item", "active": false, "rect": { "height": 100 }, "text": "", "Button": {} }] }] })");
     Tap(Middle);

@@ -9,7 +9,8 @@ using TypesettingTest = InterfaceTest;
 
 TEST_F(TypesettingTest, TagsCloseInAnyOrder) {
     const auto font = Load<Font>("LatoBold");
-    const auto letters = ReadLetters(R"(<font="VollkornBold" material="RedInk"><size=60>Ж</font>b</size><sprite=6>c)", *font, 40);
+    const auto letters =
+        ReadLetters(R"(<font="VollkornBold" material="RedInk"><size=60>Ж</font>b</size><sprite=6>c)", *font, 40);
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_EQ(letters[0].character, U'Ж');
     EXPECT_EQ(letters[0].glyph.font, Load<Font>("VollkornBold").get());
@@ -22,9 +23,14 @@ TEST_F(TypesettingTest, TagsCloseInAnyOrder) {
 
 TEST_F(TypesettingTest, OddInputDoesNoHarm) {
     const auto font = Load<Font>("LatoBold");
-    const std::pair<std::string, std::size_t> cases[] = {
-        {"1 < 2 <b>", 9},   {"</size></font>a", 1}, {"<sprite=99><sprite=-1>a", 1}, {"<size=x>a", 1},
-        {"<font=\"No>a", 1}, {"<size=4", 7},         {"\xD0", 1},                    {"\x80z", 2}};
+    const std::pair<std::string, std::size_t> cases[] = {{"1 < 2 <b>", 9},
+                                                         {"</size></font>a", 1},
+                                                         {"<sprite=99><sprite=-1>a", 1},
+                                                         {"<size=x>a", 1},
+                                                         {"<font=\"No>a", 1},
+                                                         {"<size=4", 7},
+                                                         {"\xD0", 1},
+                                                         {"\x80z", 2}};
     for (const auto& [text, count] : cases) EXPECT_EQ(ReadLetters(text, *font, 40).size(), count) << text;
 }
 
@@ -41,13 +47,15 @@ TEST_F(TypesettingTest, AMissingGlyphComesFromAFallback) {
 TEST_F(TypesettingTest, WrapsThenShrinksThenCountsAsClipped) {
     Show(R"({ "name": "It", "rect": [300, 100], "text": "" })");
     Text& text = The<Text>("It");
-    const std::pair<std::string, int> fitting[] = {{"Short", 1}, {"One\nTwo", 2}, {"Гости тренируются", 2}, {"Продолжительность", 1}};
+    const std::pair<std::string, int> fitting[] = {
+        {"Short", 1}, {"One\nTwo", 2}, {"Гости тренируются", 2}, {"Продолжительность", 1}};
     for (const auto& [value, lines] : fitting) {
         text.Set(value);
         EXPECT_FALSE(text.IsClipped()) << value;
         EXPECT_EQ(text.CountLines(value), lines) << value;
     }
-    for (const char* value : {"Достопримечательностями", "Far too many words for so small a box, whatever their size may be"}) {
+    for (const char* value :
+         {"Достопримечательностями", "Far too many words for so small a box, whatever their size may be"}) {
         text.Set(value);
         EXPECT_TRUE(text.IsClipped()) << value;
     }

@@ -19,9 +19,9 @@ protected:
 
 TEST(EaseTest, EasesHaveTheirStandardValuesAndMeetTheirEnds) {
     const std::pair<Ease, float> atAQuarter[] = {
-        {Ease::InQuad, 0.0625f},   {Ease::OutQuad, 0.4375f},   {Ease::InOutCubic, 0.0625f},  {Ease::OutQuart, 0.6836f},
-        {Ease::OutBack, 0.8174f},  {Ease::InBack, -0.0641f},   {Ease::OutBounce, 0.4727f},   {Ease::InOutSine, 0.1464f},
-        {Ease::OutElastic, 0.9116f}};
+        {Ease::InQuad, 0.0625f},    {Ease::OutQuad, 0.4375f},   {Ease::InOutCubic, 0.0625f},
+        {Ease::OutQuart, 0.6836f},  {Ease::OutBack, 0.8174f},   {Ease::InBack, -0.0641f},
+        {Ease::OutBounce, 0.4727f}, {Ease::InOutSine, 0.1464f}, {Ease::OutElastic, 0.9116f}};
     for (const auto& [ease, value] : atAQuarter) EXPECT_NEAR(Eased(ease, 0.25f), value, 1e-3f) << EnumName(ease);
     for (const Ease ease : EnumValues<Ease>()) {
         EXPECT_NEAR(Eased(ease, 1e-6f), 0, 0.01f) << EnumName(ease);

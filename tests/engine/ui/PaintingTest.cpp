@@ -56,7 +56,8 @@ TEST_F(PaintingTest, PanelsAndTextsShareOneCallAndSurviveAFullAtlas) {
     const Picture before = picture;
     GlyphAtlas& atlas = Use<GlyphAtlas>();
     const auto glyph = Load<Font>("LatoBlack")->Find('W');
-    for (int version = atlas.Version(), step = 0; atlas.Version() == version; ++step) atlas.Find(glyph, 280, step * 1e-4f);
+    for (int version = atlas.Version(), step = 0; atlas.Version() == version; ++step)
+        atlas.Find(glyph, 280, step * 1e-4f);
     Draw();
     EXPECT_TRUE(std::ranges::equal(picture.pixels, before.pixels, [](int a, int b) { return std::abs(a - b) <= 3; }));
 }

@@ -28,7 +28,8 @@ TEST_F(AudioTest, EverySoundButThreeHasAnEvent) {
     for (const SoundType type : EnumValues<SoundType>()) {
         if (!Audio::PlaySound(type)) silent.push_back(type);
     }
-    EXPECT_THAT(silent, testing::ElementsAre(SoundType::None, SoundType::TrainingPeople, SoundType::SampleLocationSound));
+    EXPECT_THAT(silent,
+                testing::ElementsAre(SoundType::None, SoundType::TrainingPeople, SoundType::SampleLocationSound));
     EXPECT_EQ(log.Take(), std::vector<std::string>(3, "Not implemented!"));
 }
 

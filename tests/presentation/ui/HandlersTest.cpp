@@ -9,7 +9,9 @@ class HandlersTest : public StageTest {
 protected:
     Handle<UIElement> ElementWith(std::string_view handlers) {
         return Build(fmt::format(R"({{ "RectTransform": {{}}, "CanvasGroup": {{}},
-                                       "SimpleElementsContainer": {{ "useElementHandlers": true }}, {} }})", handlers))->Get<UIElement>();
+                                       "SimpleElementsContainer": {{ "useElementHandlers": true }}, {} }})",
+                                 handlers))
+            ->Get<UIElement>();
     }
 };
 

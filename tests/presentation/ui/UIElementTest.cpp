@@ -42,7 +42,8 @@ class UIElementTest : public EngineTest {
 protected:
     UIElementTest() {
         Types().Add<NumberPanel, Frame, In, Out>();
-        Define("Panel", R"({ "NumberPanel": { "useElementHandlers": true }, "In": { "mode": "OpenOrClose" }, "Out": {} })");
+        Define("Panel",
+               R"({ "NumberPanel": { "useElementHandlers": true }, "In": { "mode": "OpenOrClose" }, "Out": {} })");
         panel = Build(R"({ "use": "Panel" })")->Get<UIElement>();
     }
 
@@ -86,7 +87,8 @@ TEST_F(UIElementTest, SubscriptionsLastUntilTheNextAcceptedShowAHideOrDestructio
 }
 
 TEST_F(UIElementTest, ARootShowsBeforeItsChildrenAndHidesAfterThem) {
-    const auto root = Build(R"({ "Frame": { "uiElements": "." }, "children": [{ "use": "Panel" }] })")->Get<UIElement>();
+    const auto root =
+        Build(R"({ "Frame": { "uiElements": "." }, "children": [{ "use": "Panel" }] })")->Get<UIElement>();
     root->Show(7);
     root->Hide();
     EXPECT_THAT(Calls(), ElementsAre("show frame", "show 7", "in", "out", "hide", "hide frame"));

@@ -23,9 +23,12 @@ protected:
                 "CanvasShowHideHandler": { "hideDelay": 0.3 }, "CameraToggleShowHideHandler": {} },
             "TestQuestion": { "use": "TestListed", "with": { "type": "QuitGame" }, "DestroyHideHandler": { "delay": 0.3 } },
             "TestNote": { "use": "TestListed", "with": { "type": "Rate" }, "DestroyHideHandler": {} } } })");
-        ui = Build(R"({ "Canvas": {}, "UiManager": { "expandedSafe": ".", "expandedRaw": ".", "scaledRaw": ".", "elementInfos": [
+        ui =
+            Build(
+                R"({ "Canvas": {}, "UiManager": { "expandedSafe": ".", "expandedRaw": ".", "scaledRaw": ".", "elementInfos": [
             { "element": "TestShade" }, { "element": "TestShop" }, { "element": "TestOptions" }, { "element": "TestQuestion" },
-            { "element": "TestNote" }] } })")->Get<UiManager>();
+            { "element": "TestNote" }] } })")
+                ->Get<UiManager>();
         ui->Initialize();
     }
 

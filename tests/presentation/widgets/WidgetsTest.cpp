@@ -44,7 +44,8 @@ TEST_F(WidgetsTest, ABarFollowsItsSourceUntilThatIsRemoved) {
 }
 
 TEST_F(WidgetsTest, TabsReportOnlyNewChoicesOfTheirOwn) {
-    Show(R"({ "name": "Tabs", "use": "Tabs", "with": { "tabs": [{ "name": "A", "use": "Tab" }, { "name": "B", "use": "Tab" }] },
+    Show(
+        R"({ "name": "Tabs", "use": "Tabs", "with": { "tabs": [{ "name": "A", "use": "Tab" }, { "name": "B", "use": "Tab" }] },
         "children": [{ "name": "Stray", "use": "Tab" }] })");
     auto& group = The<RadioButtonsGroup>("Tabs");
     std::vector<int> chosen;
@@ -122,9 +123,11 @@ TEST_F(WidgetsTest, GradientsRunAlongTheirAngle) {
     const std::pair<std::string, Vec2> cases[] = {
         {R"("UIGradientSimple": { "color2": "#000000" })", {0, 1}},
         {R"("UIGradientSimple": { "color2": "#000000", "angle": 90 })", {1, 0}},
-        {R"("UIGradientComplex": { "gradient": [{ "at": 0.2, "color": "#000000" }, { "at": 0.8, "color": "white" }] })", {0, 1}}};
+        {R"("UIGradientComplex": { "gradient": [{ "at": 0.2, "color": "#000000" }, { "at": 0.8, "color": "white" }] })",
+         {0, 1}}};
     for (const auto& [gradient, way] : cases) {
-        Show(R"({ "name": "It", "rect": { "left": 0, "top": 0, "size": [200, 100] }, "panel": "white", )" + gradient + "}");
+        Show(R"({ "name": "It", "rect": { "left": 0, "top": 0, "size": [200, 100] }, "panel": "white", )" + gradient +
+             "}");
         for (const UiVertex& vertex : The<Image>("It").Mesh(1).vertices) {
             const Vec2 fraction = vertex.position / Vec2(200, 100) + Vec2(0, 1);
             EXPECT_NEAR(vertex.colour.r, glm::dot(fraction, way), 0.001f) << gradient;
@@ -136,7 +139,8 @@ TEST_F(WidgetsTest, TheTechPanelRunsTheButtonsThatItIsGiven) {
     Show(R"({ "name": "Tech", "use": "TechPanel", "override": { "Panel": { "LocalizationDropdown": null } } })");
     int clicks = 0;
     const auto name = [](TechButton& button) { button.Object().SetName("Added"); };
-    The<TechUi>("Tech").AddButton("Count", [&](TechButton&) { ++clicks; }, name);
+    The<TechUi>("Tech").AddButton(
+        "Count", [&](TechButton&) { ++clicks; }, name);
     Tap("Toggle");
     Tap("Added");
     EXPECT_EQ(clicks, 1);

@@ -154,7 +154,8 @@ TEST_F(GuestTest, ABodyOrAHorseThatFailsToLoadEndsTheVisitAndFreesTheStall) {
 TEST_F(GuestTest, AGhostComesOffTheMeshAlongASplineAndNeedsNoLocker) {
     Use<Content>().AddText("Gangway.json", R"({ "SplineRoute": { "spline": "." },
         "BezierSplineV2": { "points": [[0, 3, -96], [0, 2, -84], [0, 1, -72], [0, 0, -60]] } })");
-    const auto ghost = Spawn("GalleyGuest1", &Guest::RunGhostBehaviour, Instantiate(TemplateRef{"Gangway"})->Get<Route>());
+    const auto ghost =
+        Spawn("GalleyGuest1", &Guest::RunGhostBehaviour, Instantiate(TemplateRef{"Gangway"})->Get<Route>());
     game->Wait(3);
     EXPECT_NEAR(ghost->Transform()->Position().z, -78, 1.3f);
     EXPECT_THAT(Follow(ghost), ElementsAre(Arriving, Entering, Training));
@@ -225,7 +226,7 @@ protected:
     std::int32_t FirstChoice() {
         const auto guest = Spawn("WalkIn1", &Guest::RunRegularBehaviour);
         game->Step();
-        guest->individualVisitOrder = {_01_Running, _02_Weightlifting, _04_Archery, _05_Workout,
+        guest->individualVisitOrder = {_01_Running,  _02_Weightlifting, _04_Archery, _05_Workout,
                                        _06_Fighting, _08_WeightExtreme, _09_Thermae};
         // This takes the mover over, and the guest's own visit waits for ever.
         SequenceSSM::CreateAndRun({State<GuestBrains>(*guest)});

@@ -40,7 +40,8 @@ TEST_F(InteractionPositionsTest, TheNearestFreePointIsBestAndComesFreeWhenItsOcc
 }
 
 TEST_F(InteractionPositionsTest, ACircleStepsByWholeDegreesAndFacesTheAgent) {
-    const auto well = Set(R"({ "at": [0, 0, 9], "RadiusInteractionPositions": { "radius": 2, "totalPositionsTries": 7 } })");
+    const auto well =
+        Set(R"({ "at": [0, 0, 9], "RadiusInteractionPositions": { "radius": 2, "totalPositionsTries": 7 } })");
     const float last = glm::radians(306.f);
     EXPECT_THAT(well->GetAllInteractionPositions().at(6)->position,
                 IsAt(Vec3(2 * std::sin(last), 0, 9 + 2 * std::cos(last))));

@@ -15,7 +15,8 @@ class SplineTest : public Testing::VisitorsTest {
 protected:
     // Two straight curves, 4 and 6 long, with handles that make the parameter run unevenly.
     Handle<BezierSplineV2> spline = Build(R"({ "at": [0, 0, 10], "BezierSplineV2": { "speedFactorCurve": 2, "points":
-        [[0, 0, 0], [1, 0, 0], [2, 0, 0], [4, 0, 0], [6, 0, 0], [9, 0, 0], [10, 0, 0]] } })")->Get<BezierSplineV2>();
+        [[0, 0, 0], [1, 0, 0], [2, 0, 0], [4, 0, 0], [6, 0, 0], [9, 0, 0], [10, 0, 0]] } })")
+                                        ->Get<BezierSplineV2>();
 };
 
 TEST_F(SplineTest, IsMeasuredByDistanceAcrossItsCurves) {

@@ -1,8 +1,8 @@
 #include "world/realm/Realm.h"
 
 #include "app/App.h"
-#include "app/scenarios/Tutorial.h"
 #include "app/cycle/GameCycleController.h"
+#include "app/scenarios/Tutorial.h"
 #include "app/session/GameState.h"
 #include "app/session/SessionController.h"
 #include "engine/content/Content.h"

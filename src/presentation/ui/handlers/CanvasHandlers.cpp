@@ -14,7 +14,8 @@ void CanvasSwitch::SetVisible(const Behaviour& handler, bool visible) const {
 }
 
 void CanvasSwitch::SetTouchable(const Behaviour& handler, bool touchable) const {
-    if (const auto found = raycaster ? raycaster : handler.Object().Get<GraphicRaycaster>()) found->SetEnabled(touchable);
+    if (const auto found = raycaster ? raycaster : handler.Object().Get<GraphicRaycaster>())
+        found->SetEnabled(touchable);
 }
 
 void CanvasSwitch::SetEnabled(const Behaviour& handler, bool enabled) const {

@@ -52,7 +52,8 @@ void BehaviourRef::Describe(Fields& fields) {
 
 void BehaviourRef::SetEnabled(bool enabled) const {
     for (const auto& each : object->Behaviours()) {
-        if (const Behaviour& candidate = *each; TypeName(typeid(candidate)) == behaviour) return each->SetEnabled(enabled);
+        if (const Behaviour& candidate = *each; TypeName(typeid(candidate)) == behaviour)
+            return each->SetEnabled(enabled);
     }
     throw ContentError(object->Path() + " has no " + behaviour);
 }

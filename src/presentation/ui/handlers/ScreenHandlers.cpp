@@ -10,11 +10,13 @@
 namespace Project {
 
 void NotifyParentsOnShowOnHide::OnShow(UIElement& element, TransitionMode) {
-    NotifyNearestAncestor<IChildElementStatusChangedHandler>(Object(), [&](auto& parent) { parent.OnChildShow(element); });
+    NotifyNearestAncestor<IChildElementStatusChangedHandler>(Object(),
+                                                             [&](auto& parent) { parent.OnChildShow(element); });
 }
 
 void NotifyParentsOnShowOnHide::OnHide(UIElement& element, TransitionMode) {
-    NotifyNearestAncestor<IChildElementStatusChangedHandler>(Object(), [&](auto& parent) { parent.OnChildHide(element); });
+    NotifyNearestAncestor<IChildElementStatusChangedHandler>(Object(),
+                                                             [&](auto& parent) { parent.OnChildHide(element); });
 }
 
 void UiElementTypeShowHideHandler::Describe(Fields& fields) {

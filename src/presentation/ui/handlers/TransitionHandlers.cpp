@@ -136,7 +136,8 @@ void AnchorsTransitionShowHideHandler::Slide(Tween& sequence, const Transition& 
     };
     Tweens::Kill(*rectTransform);
     place(0);
-    if (!sequence) sequence = transition.Prepare(Tweens::Custom(transition.duration, [place] { return place; })).AddTo(*this);
+    if (!sequence)
+        sequence = transition.Prepare(Tweens::Custom(transition.duration, [place] { return place; })).AddTo(*this);
     sequence.Restart();
 }
 
