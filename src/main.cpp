@@ -8,10 +8,10 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
 #include "screens/Launch.h"
 
 using namespace Project;
@@ -37,7 +37,7 @@ void Play(LaunchOptions options, std::optional<glm::ivec2> size) {
     Use<Screen>().Resize(window->PixelSize().x, window->PixelSize().y);
 
     StartGame();
-    RunFrameLoop(*window);
+    RunWindowLoop(*window);
 }
 
 int Refuse(std::string_view reason, int status) {

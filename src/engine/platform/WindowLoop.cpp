@@ -1,4 +1,4 @@
-#include "engine/platform/FrameLoop.h"
+#include "engine/platform/WindowLoop.h"
 
 #include <SDL.h>
 
@@ -131,7 +131,7 @@ private:
 
 } // namespace
 
-void RunFrameLoop(Window& window) {
+void RunWindowLoop(Window& window) {
     Use<SoundMixer>().OpenDevice();
     FrameLoop(window).Run();
 }
