@@ -6,7 +6,7 @@ namespace Project {
 
 void PromotionTimer::Start(float seconds, std::function<void()> onFinished) {
     Cancel();
-    timer = TimeSystem::Session().AddTimer(seconds, std::move(onFinished));
+    timer = TimeSystem::Session().AddTimer(name, seconds, std::move(onFinished));
 }
 
 void PromotionTimer::Cancel() {

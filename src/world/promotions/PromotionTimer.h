@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/Namespaces.h"
 #include "core/time/DateTime.h"
@@ -15,7 +16,7 @@ namespace Project {
 /// Times one phase of a promotion. It is not saved, and never fires after its owner has gone.
 class PromotionTimer {
 public:
-    PromotionTimer() = default;
+    explicit PromotionTimer(std::string name = {}) : name(std::move(name)) {}
     PromotionTimer(const PromotionTimer&) = delete;
     PromotionTimer& operator=(const PromotionTimer&) = delete;
     ~PromotionTimer() { Cancel(); }
@@ -27,6 +28,7 @@ public:
     TimeSpan TimeLeft() const;
 
 private:
+    std::string name;
     std::shared_ptr<SimpleTimer> timer;
 };
 
