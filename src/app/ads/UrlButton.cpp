@@ -1,5 +1,6 @@
 #include "app/ads/UrlButton.h"
 
+#include "app/startup/AppConfig.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
@@ -10,11 +11,10 @@ namespace Project {
 namespace {
 
 const std::string& AddressOf(const std::string& url) {
-    const Settings::Links& links = Use<Settings>().links;
-    if (url == "privacy") return links.privacy;
-    if (url == "store") return links.store;
-    if (url == "social") return links.social;
-    if (url == "community") return links.community;
+    if (url == "privacy") return Use<Settings>().links.privacy;
+    if (url == "store") return AppConfig::StoreURL();
+    if (url == "social") return AppConfig::FacebookURL();
+    if (url == "community") return AppConfig::DiscordURL();
     return url;
 }
 

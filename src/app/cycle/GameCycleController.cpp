@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/ads/Consent.h"
 #include "app/analytics/AppEvents.h"
+#include "app/analytics/GameAnalyticsController.h"
 #include "app/cloud/AndroidPlayGamesServicesController.h"
 #include "app/cloud/SignInStates.h"
 #include "app/cycle/SessionSteps.h"
@@ -18,7 +19,9 @@
 #include "app/startup/AppConfig.h"
 #include "app/store/InAppStoreListener.h"
 #include "core/assets/AssetSystem.h"
+#include "core/controllers/LifecycleStates.h"
 #include "core/entities/Dimension.h"
+#include "core/links/SceneObjectLinks.h"
 #include "core/states/Progress.h"
 #include "core/states/SequenceSSM.h"
 #include "core/states/WaitStates.h"
@@ -126,15 +129,25 @@ void GameCycleController::NewGame() {
 
 void GameCycleController::NewGame(std::string_view gameConfig) {
     const EntityPtr newGameEntity = DimensionsUtility::GetDimension(DimensionName::AppTemp).CreateEntity(gameConfig);
-    const StateList steps{
+    const StateList opening{
         State<DisableInputState>(),
         State<Project::ForbidSave>(),
         State<CloseSessionState>(),
         EnterState(GameCycleState::SessionClosed),
-        State<FetchRemoteState>(),
-        State<OpenSessionState>(),
+        State<SetLoadingState>(0.3f, true),
+        State<GameAnalyticsController::GetRemoteConfigs>(),
+        State<SetLoadingState>(0.7f),
+        UpdateServerTimestamp(),
+        State<ActionState>(Game::Initialize),
         State<CreatingNewGameStateState>(newGameEntity),
-        State<InitGameControllersState>(),
+        State<SetCurrentDimension>(DimensionName::GameTemp),
+        State<InitOrCreate>(TypeAlias::TimeSystem),
+        State<SetCurrentDimension>(DimensionName::General),
+        State<LoadSceneState>(newGameEntity),
+        State<SetLoadingState>(0.75f),
+        State<RefreshSceneObjectLinksState>(),
+    };
+    const StateList handOver{
         State<ShowUiElements>(UiElementType::GameView),
         State<HideUiState>(UiElementType::Loading),
         EnterState(GameCycleState::SessionActive),
@@ -147,7 +160,7 @@ void GameCycleController::NewGame(std::string_view gameConfig) {
         State<SetSessionState>(SessionState::InGame),
         State<SendAutoEvent<SessionStartEvent>>(),
     };
-    RunFlow(steps, [this, newGameEntity](std::optional<BrimbleError> error) {
+    RunFlow(AroundControllerSteps(opening, handOver), [this, newGameEntity](std::optional<BrimbleError> error) {
         if (newGameEntity) newGameEntity->Disable();
         if (!error) return;
         error->message = "NewGame " + error->message;
@@ -158,17 +171,28 @@ void GameCycleController::NewGame(std::string_view gameConfig) {
 
 void GameCycleController::HotLoadGame(std::shared_ptr<ISaveMeta> saveMeta) {
     if (!saveMeta) return;
-    const StateList steps{
+    const StateList opening{
         State<Project::ForbidSave>(),
         State<DisableInputState>(),
         State<CloseSessionState>(),
         EnterState(GameCycleState::SessionClosed),
-        State<FetchRemoteState>(),
+        State<SetLoadingState>(0.3f, true),
+        State<GameAnalyticsController::GetRemoteConfigs>(),
+        State<SetLoadingState>(0.7f),
         State<CheckVersion>(),
-        State<OpenSessionState>(),
-        State<ActionState>([this] { isSaveInDoubt = true; }),
+        UpdateServerTimestamp(),
+        State<ActionState>([this] {
+            Game::Initialize();
+            isSaveInDoubt = true;
+        }),
         State<LoadingGameStateState>(saveMeta),
-        State<InitGameControllersState>(),
+        State<SetLoadingState>(0.75f),
+        State<RefreshSceneObjectLinksState>(),
+        State<SetCurrentDimension>(DimensionName::GameTemp),
+        State<InitOrCreate>(TypeAlias::TimeSystem),
+        State<SetCurrentDimension>(DimensionName::General),
+    };
+    const StateList handOver{
         State<GenerateGymGuests>(),
         State<ActionState>([] { Game::OfflineIncomeController().OnGameLoaded(); }),
         State<ShowUiElements>(UiElementType::WelcomeBack | UiElementType::GameView, saveMeta),
@@ -182,7 +206,8 @@ void GameCycleController::HotLoadGame(std::shared_ptr<ISaveMeta> saveMeta) {
         State<SetSessionState>(SessionState::WelcomeBack),
         State<SendAutoEvent<SessionStartEvent>>(),
     };
-    RunFlow(steps, [this, saveMeta](std::optional<BrimbleError> error) { OnLoadEnded(saveMeta, std::move(error)); });
+    RunFlow(AroundControllerSteps(opening, handOver),
+            [this, saveMeta](std::optional<BrimbleError> error) { OnLoadEnded(saveMeta, std::move(error)); });
 }
 
 void GameCycleController::OnLoadEnded(const std::shared_ptr<ISaveMeta>& saveMeta, std::optional<BrimbleError> error) {

@@ -6,7 +6,6 @@
 #include "app/cycle/GuardedFlow.h"
 #include "app/scenarios/Tutorial.h"
 #include "core/controllers/LifecycleStates.h"
-#include "core/links/SceneObjectLinks.h"
 #include "core/states/Progress.h"
 #include "core/states/WaitStates.h"
 #include "core/time/ServerTimeController.h"
@@ -52,34 +51,19 @@ void CloseSessionState::Enter(IStackStateMachine& machine) {
     machine.ReplaceState(std::move(steps));
 }
 
-void FetchRemoteState::Enter(IStackStateMachine& machine) {
-    machine.ReplaceState({
-        State<SetLoadingState>(0.3f, true),
-        State<GameAnalyticsController::GetRemoteConfigs>(),
-        State<SetLoadingState>(0.7f),
-    });
-}
-
 void CheckVersion::Enter(IStackStateMachine& machine) {
     const int minVersion = App::GameAnalyticsController().GetIntValue(RemoteConfig::MinVersionKey, -1);
     if (App::Version() >= minVersion) return machine.StateCompleted(*this);
     machine.StateFailed(*this, BrimbleError::Create(BrimbleErrors::ObsoleteVersion));
 }
 
-void OpenSessionState::Enter(IStackStateMachine& machine) {
-    machine.ReplaceState({
-        State<ServerTimeController::UpdateServerTimestamp>([] { return App::GameAnalyticsController().ServerTime(); }),
-        State<ActionState>(Game::Initialize),
-    });
+StatePtr UpdateServerTimestamp() {
+    return State<ServerTimeController::UpdateServerTimestamp>(
+        [] { return App::GameAnalyticsController().ServerTime(); });
 }
 
-void InitGameControllersState::Enter(IStackStateMachine& machine) {
-    machine.ReplaceState({
-        State<SetLoadingState>(0.75f),
-        State<RefreshSceneObjectLinksState>(),
-        State<SetCurrentDimension>(DimensionName::GameTemp),
-        State<InitOrCreate>(TypeAlias::TimeSystem),
-        State<SetCurrentDimension>(DimensionName::General),
+StateList AroundControllerSteps(StateList before, const StateList& after) {
+    const StateList controllers{
         InitEach({TypeAlias::SessionController}),
         State<InitOrCreate>(TypeAlias::Tutorial),
         State<LoadCurrentRealmState>(),
@@ -88,7 +72,10 @@ void InitGameControllersState::Enter(IStackStateMachine& machine) {
         State<SetLoadingState>(0.85f),
         State<PrepareCurrentCityState>(),
         State<SetLoadingState>(0.95f),
-    });
+    };
+    before.insert(before.end(), controllers.begin(), controllers.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
 }
 
 } // namespace Project

@@ -12,28 +12,16 @@ public:
     void Enter(IStackStateMachine& machine) override;
 };
 
-/// Fetches the remote configuration and the server's time.
-class FetchRemoteState final : public InstantState {
-public:
-    void Enter(IStackStateMachine& machine) override;
-};
-
 /// Fails with `ObsoleteVersion` if the remote configuration asks for a newer version of the game.
 class CheckVersion final : public InstantState {
 public:
     void Enter(IStackStateMachine& machine) override;
 };
 
-/// Sets the clock to the fetched time and readies `Game` for a new session.
-class OpenSessionState final : public InstantState {
-public:
-    void Enter(IStackStateMachine& machine) override;
-};
+/// The step that sets the game's clock to the time that has just been fetched.
+StatePtr UpdateServerTimestamp();
 
-/// Brings up the loaded game's controllers, from the time system to the current city.
-class InitGameControllersState final : public InstantState {
-public:
-    void Enter(IStackStateMachine& machine) override;
-};
+/// A whole flow: between the given steps go those that bring up the controllers, from the session to the current city.
+StateList AroundControllerSteps(StateList before, const StateList& after);
 
 } // namespace Project

@@ -97,10 +97,14 @@ void LoadingGameStateState::Enter(IStackStateMachine& machine) {
     if (!saveMeta) return machine.StateFailed(*this);
     const SaveData data = saveMeta->ReadSaveData();
     if (data.error) return machine.StateFailed(*this, data.error);
+    machine.ReplaceState(State<PatchAndSetGameState>(data.gameState, saveMeta));
+}
+
+void PatchAndSetGameState::Enter(IStackStateMachine& machine) {
     if (const auto patches = AssetSystem::GetObject<PatchesConfig>()) {
-        patches->PatchGameState(*data.gameState, saveMeta->Version());
+        patches->PatchGameState(*gameState, saveMeta->Version());
     }
-    Game::SetGameState(data.gameState);
+    Game::SetGameState(gameState);
     machine.StateCompleted(*this);
 }
 

@@ -8,6 +8,7 @@
 
 namespace Project {
 
+class GameState;
 class ISaveMeta;
 class SaveController;
 
@@ -69,11 +70,33 @@ public:
     void Enter(IStackStateMachine& machine) override;
 };
 
-/// Reads a save, patches it and makes it the loaded game.
+/// Reads a save, and goes on with `PatchAndSetGameState`.
 class LoadingGameStateState final : public InstantState {
 public:
     explicit LoadingGameStateState(std::shared_ptr<ISaveMeta> saveMeta) : saveMeta(std::move(saveMeta)) {}
     void Enter(IStackStateMachine& machine) override;
+
+private:
+    std::shared_ptr<ISaveMeta> saveMeta;
+};
+
+/// Brings a game that has been read up to this version, and makes it the loaded one.
+class PatchAndSetGameState final : public InstantState {
+public:
+    PatchAndSetGameState(std::shared_ptr<GameState> gameState, std::shared_ptr<ISaveMeta> saveMeta)
+        : gameState(std::move(gameState)), saveMeta(std::move(saveMeta)) {}
+    void Enter(IStackStateMachine& machine) override;
+
+private:
+    std::shared_ptr<GameState> gameState;
+    std::shared_ptr<ISaveMeta> saveMeta;
+};
+
+/// Loads a save's game without starting a session for it.
+class LoadGameState final : public InstantState {
+public:
+    explicit LoadGameState(std::shared_ptr<ISaveMeta> saveMeta) : saveMeta(std::move(saveMeta)) {}
+    void Enter(IStackStateMachine& machine) override { machine.ReplaceState(State<LoadingGameStateState>(saveMeta)); }
 
 private:
     std::shared_ptr<ISaveMeta> saveMeta;

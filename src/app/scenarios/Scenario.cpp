@@ -70,6 +70,8 @@ void Scenario::Activate() {
     SetStatus(ScenarioStatus::InProgress);
 
     stateMachine = std::make_shared<SequenceSSM>(entity);
+    // Stuck on a step that threw, a lesson would keep the input locked and the game unsaved for good.
+    stateMachine->FailOnException();
     finishing = stateMachine->OnStatesFinished
                     .Subscribe([this](const ProcessArgs& outcome) { OnStatesFinished(outcome.IsSuccess()); })
                     .AddTo(*this);
@@ -81,7 +83,7 @@ void Scenario::OnStatesFinished(bool success) {
     finishing.Dispose();
     if (!success) {
         if (const auto& error = stateMachine->Error()) Log::Warning("{} failed: {}", ToString(), error->message);
-        for (const auto& [what, undo] : std::exchange(undoOnFailure, {})) undo();
+        for (const auto& [what, undo] : std::exchange(undoOnFailure, {})) Log::Guarded(what, undo);
     }
     SendScenarioEvent(entity->BlueprintId(), ScenarioStatus::Finished).AutoLog();
     SetStatus(ScenarioStatus::Finished);

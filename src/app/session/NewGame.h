@@ -52,4 +52,11 @@ public:
     void Enter(IStackStateMachine& machine) override;
 };
 
+/// Where a new game would load a scene of its own. Every game runs in the one scene, so it only completes.
+class LoadSceneState final : public InstantState {
+public:
+    explicit LoadSceneState(const EntityPtr& /*sceneSource*/) {}
+    void Enter(IStackStateMachine& machine) override { machine.StateCompleted(*this); }
+};
+
 } // namespace Project

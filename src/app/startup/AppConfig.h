@@ -6,9 +6,14 @@
 
 namespace Project {
 
-/// The application's own settings. The links that screens open are in the engine's `Settings`.
+/// The application's own settings.
 class AppConfig final : public Asset {
 public:
+    // The links that screens open. Each is empty unless the settings file gives it.
+    static const std::string& StoreURL();
+    static const std::string& FacebookURL();
+    static const std::string& DiscordURL();
+
     void Describe(Fields& fields) override;
 
     /// The entities made at start-up. The localization entity must be among them.

@@ -4,6 +4,7 @@
 #include "app/analytics/AnalyticsEvent.h"
 #include "app/analytics/InitAnalytics.h"
 #include "app/cloud/SignInStates.h"
+#include "app/cloud/Social.h"
 #include "app/cycle/GameCycleController.h"
 #include "app/input/InputController.h"
 #include "app/localization/LocalizationController.h"
@@ -19,6 +20,7 @@
 #include "core/states/Progress.h"
 #include "core/states/SequenceSSM.h"
 #include "core/time/ServerTimeController.h"
+#include "core/time/TimeCounter.h"
 #include "engine/base/TypeName.h"
 #include "engine/content/Cloning.h"
 #include "engine/platform/Application.h"
@@ -27,6 +29,7 @@
 #include "presentation/camera/CameraController.h"
 #include "presentation/ui/UiManager.h"
 #include "presentation/ui/UiStates.h"
+#include "visitors/agents/AnimationCommandBuffer.h"
 
 namespace Project {
 
@@ -56,6 +59,10 @@ void FindAppBehaviours() {
     Services().inputController = FindInScene<InputController>();
 }
 
+void ConfigureEngineApplication() {
+    Use<Application>().SetTargetFrameRate(TargetFrameRate);
+}
+
 void CreateAssetSystem() {
     Instantiate(App::InputController().AssetSystemTemp())->Get<AssetSystem>()->Initialize();
 }
@@ -63,6 +70,11 @@ void CreateAssetSystem() {
 void InitCamera() {
     Install(Services().cameraController, std::make_shared<CameraController>());
     App::CameraController().Activate();
+}
+
+void CreateTimeCounter() {
+    SceneObject::Create("TimeCounter")->Add<TimeCounter>();
+    SceneObject::Create("AnimationCommandBuffer")->Add<AnimationCommandBuffer>();
 }
 
 void CreateTempAppEntities() {
@@ -77,6 +89,21 @@ void InitTempControllers() {
     ProjectAnalytics::Init();
 }
 
+/// Where a mediation service that can check its own set-up is asked to. This one can't.
+class ValidateAdsIntegration final : public InstantState {
+public:
+    void Enter(IStackStateMachine& machine) override { machine.StateCompleted(*this); }
+};
+
+/// Starts the first session, which loads on a machine of its own.
+class StartGameState final : public InstantState {
+public:
+    void Enter(IStackStateMachine& machine) override {
+        App::GameCycleController().Continue();
+        machine.StateCompleted(*this);
+    }
+};
+
 /// Makes the services that need no entities.
 class InitAppSystems final : public InstantState {
 public:
@@ -86,9 +113,11 @@ public:
             Do(CreateAssetSystem),
             Do([] { Install(Services().appConfig, AssetSystem::GetObject<AppConfig>()); }),
             State<InitAds>(),
+            State<ValidateAdsIntegration>(),
             Do([] { Install(Services().inApps, std::make_shared<InAppStoreListener>()); }),
             Do([] { Install(Services().versionsController, std::make_shared<VersionsController>()); }),
             Do(InitCamera),
+            Do(CreateTimeCounter),
         });
     }
 };
@@ -116,10 +145,12 @@ void App::Initialize() {
         State<ShowUiElements>(UiElementType::Loading, SetLoadingState::ManualProgress()),
         Do([] { Install(Services().messageBroker, std::make_shared<Engine::MessageBroker>()); }),
         Do(FindAppBehaviours),
-        Do([] { Use<Application>().SetTargetFrameRate(TargetFrameRate); }),
+        Do(ConfigureEngineApplication),
         State<SetLoadingState>(0.05f, true),
         State<InitAppSystems>(),
         State<AndroidPGSInit>(),
+        State<SocialInit>(),
+        State<SocialSignIn>(SocialSignInInteractivity::CanPromptOnce),
         State<SetLoadingState>(0.15f),
         State<LoadOrCreateAppState>(),
         Do(CreateTempAppEntities),
@@ -129,7 +160,8 @@ void App::Initialize() {
         State<SetLoadingState>(0.2f),
         Do([] { Services().isInited = true; }),
         Do([] { Audio::Instance()->OnAppInited(); }),
-        Do([] { GameCycleController().Continue(); }),
+        State<StartGameState>(),
+        State<EmptyState>(),
     });
 }
 

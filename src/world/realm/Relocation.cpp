@@ -5,11 +5,11 @@
 #include "app/analytics/AppEvents.h"
 #include "app/analytics/WorldEvents.h"
 #include "app/cycle/GameCycleController.h"
+#include "app/cycle/GuardedFlow.h"
 #include "app/input/InputStates.h"
 #include "app/session/GameState.h"
 #include "app/session/SessionState.h"
 #include "core/controllers/ECF.h"
-#include "core/states/SequenceSSM.h"
 #include "core/states/WaitStates.h"
 #include "presentation/effects/EffectStates.h"
 #include "presentation/ui/UIElement.h"
@@ -71,11 +71,10 @@ public:
     }
 };
 
-void OnRelocationEnded(SequenceSSM& machine) {
-    if (machine.IsCompleted()) return;
-    BrimbleError error = machine.Error().value_or(BrimbleError());
-    error.code = BrimbleErrors::Relocation;
-    SendErrorEventHandler(std::move(error)).AutoLog();
+void OnRelocationEnded(std::optional<BrimbleError> error) {
+    if (!error) return;
+    error->code = BrimbleErrors::Relocation;
+    SendErrorEventHandler(std::move(*error)).AutoLog();
     App::GameCycleController().Continue();
 }
 
@@ -105,7 +104,7 @@ void RunRelocation() {
         State<AllowSave>(),
         State<SetSessionState>(SessionState::InGame),
     };
-    SequenceSSM::CreateAndRun(OnRelocationEnded, std::move(steps));
+    RunGuarded(std::move(steps), OnRelocationEnded);
 }
 
 } // namespace Project

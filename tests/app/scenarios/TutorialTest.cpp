@@ -133,15 +133,22 @@ TEST_F(Scenarios, AFailedLessonTakesBackWhatItLockedAndShowed) {
                         ->Get<UiManager>();
     ui->Initialize();
     tutorial->Enable();
-    const auto lesson = Add("lesson", 0, AtOnce, R"({ "type": "ForbidSaveStep" }, { "type": "DisableInput" },
-        { "type": "ShowUiStep" }, { "type": "InteractWithObject", "inputObjectTag": "Nothing" })");
-    EXPECT_TRUE(cycle->IsSaveForbidden() && input->IsRestricted() && ui->IsShowing(UiElementType::PopupBackground));
+    // The first fails; the second throws, since there is no session here.
+    for (const std::string broken :
+         {R"({ "type": "InteractWithObject", "inputObjectTag": "Nothing" })", R"({ "type": "InGameTrigger" })"}) {
+        SCOPED_TRACE(broken);
+        const auto lesson = Add(std::to_string(broken.size()), 0, AtOnce,
+                                fmt::format(R"({{ "type": "ForbidSaveStep" }}, {{ "type": "DisableInput" }},
+                                               {{ "type": "ShowUiStep" }}, {}, {})",
+                                            Pause, broken));
+        EXPECT_TRUE(cycle->IsSaveForbidden() && input->IsRestricted() && ui->IsShowing(UiElementType::PopupBackground));
 
-    RunFrames(5);
-    EXPECT_EQ(lesson->Status(), ScenarioStatus::Finished);
-    EXPECT_FALSE(cycle->IsSaveForbidden());
-    EXPECT_FALSE(input->IsRestricted());
-    EXPECT_FALSE(ui->IsShowing(UiElementType::PopupBackground));
+        RunSeconds(3);
+        EXPECT_EQ(lesson->Status(), ScenarioStatus::Finished);
+        EXPECT_FALSE(cycle->IsSaveForbidden());
+        EXPECT_FALSE(input->IsRestricted());
+        EXPECT_FALSE(ui->IsShowing(UiElementType::PopupBackground));
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "world/lockers/LockersRoom.h"
 #include "world/marketing/Marketing.h"
 #include "world/money/GemsController.h"
+#include "world/realm/RealmComponents.h"
 
 namespace Project {
 namespace {
@@ -143,6 +144,20 @@ TEST_F(RealmTest, ASecondRequestIsFreeAndAFailedRelocationReturnsToTheSave) {
     EXPECT_EQ(Wallet().MoneyLeft(), cost * 3);
     EXPECT_THAT(nlohmann::json(TakeReports("GameAnalytics")).dump(), HasSubstr("did not load"));
     EXPECT_THAT(log.Take(), Contains(HasSubstr("Atlantis")));
+}
+
+TEST_F(RealmTest, AnExceptionHalfwayThroughARelocationReturnsToTheSave) {
+    SetCoins(Game::Realm().NextCity()->Settings().purchaseCost);
+    App::GameCycleController().TryCreateAutoSave(false, false);
+    Game::Realm().GetEntity().OnChanged<CitiesStatusComponent>().Subscribe([] { throw std::runtime_error("Storm"); });
+    SetFarewell({});
+    Game::Realm().PurchaseAndRelocate();
+
+    ASSERT_TRUE(game->WaitUntil([] { return App::GameCycleController().IsLoading(); }, 30));
+    game->WaitUntilLoaded();
+    EXPECT_TRUE(App::GameCycleController().IsSessionActive());
+    EXPECT_EQ(Game::City().CityNumber(), 1);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Storm")));
 }
 
 } // namespace
