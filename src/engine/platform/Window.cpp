@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +17,17 @@
 namespace Engine {
 
 namespace {
+
+/// The GL driver never frees its globals, so once it is unloaded the leak checker takes them for our leaks.
+void KeepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+#endif
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -73,6 +86,7 @@ Window::~Window() {
 }
 
 void Window::Close() {
+    KeepDriverLoaded();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
