@@ -96,6 +96,10 @@ AndroidPlayGamesServicesController& AndroidPlayGamesServices() {
     return Service(&AppServices::androidPlayGamesServices, "AndroidPlayGamesServices");
 }
 
+ISocialController* Social() {
+    return Use<AppServices>().social.get();
+}
+
 IRewardedAdsController& RewardedAdsController() {
     return Service(&AppServices::rewardedAdsController, "RewardedAdsController");
 }

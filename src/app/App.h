@@ -26,6 +26,7 @@ class GameCycleController;
 class InAppStoreListener;
 class InputController;
 class IRewardedAdsController;
+class ISocialController;
 class LocalizationController;
 class SceneController;
 class UserDataController;
@@ -57,6 +58,8 @@ Project::LocalizationController& LocalizationController();
 const Project::CommonLocalizationKeys& CommonLocalizationKeys();
 InAppStoreListener& InApps();
 AndroidPlayGamesServicesController& AndroidPlayGamesServices();
+/// Null on this platform.
+ISocialController* Social();
 IRewardedAdsController& RewardedAdsController();
 
 } // namespace App

@@ -26,6 +26,7 @@ public:
     std::shared_ptr<LocalizationController> localizationController;
     std::shared_ptr<InAppStoreListener> inApps;
     std::shared_ptr<AndroidPlayGamesServicesController> androidPlayGamesServices;
+    std::shared_ptr<ISocialController> social;
     std::shared_ptr<IRewardedAdsController> rewardedAdsController;
     bool isInited = false;
 };

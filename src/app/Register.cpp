@@ -26,7 +26,7 @@ namespace {
 void RegisterStartUp(Types& types) {
     RegisterAliases<ApplicationState, UserDataController, SceneController, SceneInfo, SceneComponent, SessionScenes>(
         types);
-    types.Add<AppInitializer, AppConfig, DefaultSceneProcessor>();
+    types.Add<AppInitializer, EngineAppCallbackHandler, AppConfig, DefaultSceneProcessor>();
 }
 
 void RegisterSessions(Types& types) {

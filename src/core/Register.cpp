@@ -4,6 +4,7 @@
 #include "core/assets/AssetPool.h"
 #include "core/assets/AssetSystem.h"
 #include "core/assets/AssetWarmUp.h"
+#include "core/assets/AuthoringAssets.h"
 #include "core/blueprints/EntityBuilder.h"
 #include "core/boosts/Boost.h"
 #include "core/controllers/EntityBus.h"
@@ -29,7 +30,7 @@ namespace Core {
 namespace {
 
 void RegisterEntities(Types& types) {
-    RegisterAliases<Dimension, Entity, EntityId, EntityManager, EntityReference, ComponentsStructure,
+    RegisterAliases<Dimension, Entity, EntityId, EntityManager, EntityArgs, EntityReference, ComponentsStructure,
                     SerializationContext, PreDestroy, RxController, DisposableController, VersionsController>(types);
     RegisterAliases<TypeComponent, BlueprintComponent, InitializedComponent, NameComponent, DescriptionComponent,
                     PictureComponent, PrefabComponent, AddressableAssetComponent, LockComponent, ReferencesComponent,
@@ -51,8 +52,8 @@ void RegisterTime(Types& types) {
 }
 
 void RegisterAssets(Types& types) {
-    types.Add<AssetSystem, AssetPool, GameAssetsDatabase, AssetSystemInitializer, AssetBundleCacheCreator,
-              AssetCacheCreator, AssetPoolCreator>();
+    types.Add<AssetSystem, AssetPool, GameAssetsDatabaseScriptableObject, AssetSystemInitializer,
+              AssetBundleCacheCreator, AssetCacheCreator, AssetPoolCreator, AssetLabels, AssetInfoScriptableObject>();
 }
 
 void RegisterStats(Types& types) {

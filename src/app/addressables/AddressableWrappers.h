@@ -14,8 +14,11 @@ class Sprite;
 
 namespace Project {
 
+/// Marks a script that loads an asset on demand.
+class IAddressableWrapper {};
+
 /// Loads one asset when it is needed and gives it back when it is not.
-class AddressableWrapper : public Behaviour {
+class AddressableWrapper : public Behaviour, public IAddressableWrapper {
 public:
     void Describe(Fields& fields) override;
 
@@ -104,6 +107,10 @@ private:
     TemplateRef reference;
     InstanceLoading handle;
 };
+
+// Two marks for those who lay a scene out; neither does anything in the game.
+class PrefabWrapperCreator final : public Behaviour {};
+class PrefabWrappersSwitcher final : public Behaviour {};
 
 /// Keeps wrappers loaded while the UI element beside it is showing.
 class AddressableSpritesHandler final : public ElementShowHideHandler {

@@ -8,6 +8,9 @@
 
 namespace Project {
 
+using AssetReferenceMaterial = AssetRef<Material>;
+using AssetReferenceMesh = AssetRef<Mesh>;
+
 /// Gives the skinned renderer on its object a material and a mesh when first enabled, and never takes them back.
 class SkinnedMeshWrapper final : public Behaviour {
 public:
@@ -17,8 +20,8 @@ private:
     void OnEnable() override;
     Routine LoadAssets();
 
-    AssetRef<Material> material;
-    AssetRef<Mesh> meshReference;
+    AssetReferenceMaterial material;
+    AssetReferenceMesh meshReference;
     float delay = 0;
 
     bool loaded = false;
@@ -34,7 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    AssetRef<Mesh> reference;
+    AssetReferenceMesh reference;
     Loading<std::shared_ptr<Mesh>> handle;
 };
 

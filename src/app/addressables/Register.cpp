@@ -6,8 +6,8 @@
 namespace Project {
 
 void RegisterAddressables(Types& types) {
-    types.Add<SpriteWrapper, AtlasedSpriteWrapper, PrefabWrapper, AddressableSpritesHandler, SkinnedMeshWrapper,
-              AddressableMeshFilterHandler>();
+    types.Add<SpriteWrapper, AtlasedSpriteWrapper, PrefabWrapper, PrefabWrapperCreator, PrefabWrappersSwitcher,
+              AddressableSpritesHandler, SkinnedMeshWrapper, AddressableMeshFilterHandler>();
 }
 
 } // namespace Project

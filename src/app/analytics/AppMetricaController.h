@@ -21,6 +21,9 @@ void PelkAddGemsEvent(const std::string& category, const std::string& itemId, in
 
 } // namespace AppMetricaController
 
+/// The publisher has no service of its own to call: its events travel with the ones above.
+class Morvane {};
+
 /// The publisher's names for things.
 namespace Pelk {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/App.h"
 #include "core/states/StackState.h"
 #include "core/time/DateTime.h"
 #include "engine/reactive/Reactive.h"
@@ -34,6 +35,19 @@ struct SavedGameDataGameCenter {
     std::string deviceName;
     std::string name;
     double modificationDate = 0;
+};
+
+/// The calls into that service's own library, of which this platform has none.
+class GKNativeExtensions {};
+
+/// Waits until a sign-in attempt has finished; at once where there is nothing to sign in to.
+class SocialWaitForAuthenticationCompleted final : public WaitingState {
+    Subscription StartWaiting(HeldState done) override {
+        if (auto* social = App::Social())
+            return social->AnyAuthenticationCompleted.First(std::identity()).Subscribe(std::move(done));
+        done();
+        return {};
+    }
 };
 
 /// The start-up step that would install the social controller.

@@ -118,7 +118,7 @@ void GameCycleController::Continue() {
 void GameCycleController::LoadBestSave() {
     const AllSavesController& saves = App::AllSavesController();
     if (const auto preferred = saves.PreferredAutoSave()) return HotLoadGame(preferred);
-    if (saves.BackupSave()) return HotLoadGame(saves.BackupSave());
+    if (saves.BackupSaveExists()) return HotLoadGame(saves.BackupSave());
     NewGame();
 }
 

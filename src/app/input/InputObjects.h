@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/assets/AuthoringAssets.h"
 #include "core/states/StackState.h"
 #include "engine/content/Asset.h"
 #include "engine/reactive/Stream.h"
@@ -19,6 +20,7 @@ public:
     const std::string& Tag() const { return inputObjectTag; }
     /// For controls that are made from one template and told apart later.
     void SetTag(std::string tag) { inputObjectTag = std::move(tag); }
+    void ThisIsPointerRoot() { pointerRoot = nullptr; }
 
     void Enter(IStackStateMachine& machine) override;
     void HandleMessage(IStackStateMachine& machine, std::string_view context) override;
@@ -72,6 +74,12 @@ private:
     void OnEnter() override;
 
     int clickCount = 1;
+};
+
+/// The tags that lessons may ask for.
+class InputObjectsTags final : public ChoicesAsset {
+public:
+    InputObjectsTags() : ChoicesAsset("tags") {}
 };
 
 } // namespace Project

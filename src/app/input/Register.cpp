@@ -7,7 +7,7 @@
 namespace Project {
 
 void RegisterInput(Types& types) {
-    types.Add<InputController, RestrictedInputModule, ButtonInputObject, ClickInputObject>();
+    types.Add<InputController, RestrictedInputModule, ButtonInputObject, ClickInputObject, InputObjectsTags>();
 }
 
 } // namespace Project

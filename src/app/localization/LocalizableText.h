@@ -18,7 +18,7 @@ namespace Project {
 using KeyValue = std::pair<std::string, std::string>;
 
 /// A field that holds a text for the player. Content gives just its key.
-class LocalizableText {
+class LocalizableText : public ILocalizableContent {
 public:
     LocalizableText() = default;
     explicit LocalizableText(std::string key) : localizationKey(std::move(key)) {}

@@ -17,8 +17,11 @@ namespace Project {
 class Token;
 using Tokens = std::vector<Token>;
 
+/// Marks what has a `Localize` that takes tokens.
+class ILocalizableContent {};
+
 /// What stands in a text in place of a word in square brackets: `{"[amount]", "12"}`.
-class Token {
+class Token : public ILocalizableContent {
 public:
     Token() = default;
     Token(std::string key, std::string content) : key(std::move(key)), content(std::move(content)) {}

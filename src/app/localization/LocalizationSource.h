@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/localization/Localization.h"
+#include "core/assets/AuthoringAssets.h"
 #include "engine/content/Asset.h"
 
 namespace Engine {
@@ -13,8 +14,10 @@ class Font;
 
 namespace Project {
 
+using AssetReferenceTextFont = AssetRef<Font>;
+
 /// One key's text in one language, with `{other.keys}` and `[tokens]` in it.
-class Pattern {
+class Pattern : public ILocalizableContent {
 public:
     explicit Pattern(std::string text);
 
@@ -45,9 +48,15 @@ public:
 /// The font in which to look for the glyphs that another lacks.
 struct FallbackFontInfo {
     std::string fontName;
-    AssetRef<Font> fontAsset;
+    AssetReferenceTextFont fontAsset;
 
     void Describe(Fields& fields);
+};
+
+/// The fonts that texts may name.
+class FontsList final : public ChoicesAsset {
+public:
+    FontsList() : ChoicesAsset("fonts") {}
 };
 
 /// One language.
@@ -68,7 +77,7 @@ private:
     /// Its place among each key's translations.
     std::size_t column = 0;
     bool useFallbackFonts = false;
-    AssetRef<Font> generalFallbackFont;
+    AssetReferenceTextFont generalFallbackFont;
     std::vector<FallbackFontInfo> fallbackFonts;
 
     std::map<std::string, Pattern, std::less<>> patternsTable;

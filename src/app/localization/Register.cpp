@@ -10,7 +10,7 @@ namespace Project {
 
 void RegisterLocalization(Types& types) {
     RegisterAliases<LocalizationController, CommonLocalizationKeys>(types);
-    types.Add<LocalizationSettings, LocalizationSource, Texts>();
+    types.Add<LocalizationSettings, LocalizationSource, Texts, FontsList>();
     types.Add<StaticLocalizableText, CompositeLocalizableText, RichLocalizableText, TextComponentLocalized,
               LocalizationDraftBehaviour>();
     types.AddFinisher(StaticLocalizableText::AttachToMarkedTexts);

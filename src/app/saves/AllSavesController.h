@@ -28,6 +28,9 @@ public:
     const std::shared_ptr<SaveController>& AutoSave() const { return autoSave; }
     const std::shared_ptr<SaveController>& BackupSave() const { return backupSave; }
     const std::shared_ptr<ISaveMeta>& CloudSave() const { return cloudSave; }
+    bool AutoSaveExists() const { return autoSave != nullptr; }
+    bool BackupSaveExists() const { return backupSave != nullptr; }
+    bool CloudSaveExists() const { return cloudSave != nullptr; }
 
     /// Of the local and the cloud autosave, the one played for longer; the local one in a tie.
     std::shared_ptr<ISaveMeta> PreferredAutoSave() const;

@@ -10,7 +10,9 @@
 #include "app/session/GameState.h"
 #include "app/session/SessionController.h"
 #include "core/assets/AssetSystem.h"
+#include "core/blueprints/EntityBuilder.h"
 #include "core/controllers/ECF.h"
+#include "core/entities/CoreComponents.h"
 #include "core/serialization/BinarySerializer.h"
 #include "core/time/ServerTimeController.h"
 #include "engine/base/Log.h"
@@ -22,6 +24,18 @@ namespace {
 
 std::shared_ptr<SaveController> NewSaveController() {
     return ECF::CreateWithNewEntity<SaveController>(DimensionsUtility::GetDimension(DimensionName::AppTemp));
+}
+
+/// An entity that no longer asks for its scene object would come up without it, and only break once it is played.
+void CheckSceneObjectRequests(const Dimension& dimension) {
+    for (const EntityPtr& entity : dimension.GetAllEntities()) {
+        const auto blueprint = entity->Blueprint();
+        const auto wanted = blueprint ? blueprint->Get<InitializedComponent>() : nullptr;
+        if (!wanted || !wanted->involveGameObject) continue;
+        const auto saved = entity->Get<InitializedComponent>();
+        if (saved && saved->involveGameObject && saved->mode == wanted->mode) continue;
+        throw SerializationError(entity->ToString() + " was saved without its link to the scene");
+    }
 }
 
 } // namespace
@@ -104,6 +118,8 @@ void PatchAndSetGameState::Enter(IStackStateMachine& machine) {
     if (const auto patches = AssetSystem::GetObject<PatchesConfig>()) {
         patches->PatchGameState(*gameState, saveMeta->Version());
     }
+    CheckSceneObjectRequests(gameState->General());
+    CheckSceneObjectRequests(gameState->Realm1());
     Game::SetGameState(gameState);
     machine.StateCompleted(*this);
 }

@@ -19,6 +19,9 @@ class RealmsComponent;
 class RealmsStatusComponent;
 class VipCampaign;
 
+/// The publisher's count of coins, which has nothing to count in this game.
+struct MorvaneCoinsStatistic {};
+
 /// The root of a saved game: it owns the realms and the controllers that belong to the player rather than to a city.
 class SessionController final : public MainController {
 public:
@@ -76,6 +79,7 @@ private:
     std::shared_ptr<OfflineIncomeController> offlineIncome;
     std::shared_ptr<Project::VipCampaign> vipCampaign;
     std::shared_ptr<RateAppController> rateApp;
+    MorvaneCoinsStatistic coinsStatistic;
 };
 
 } // namespace Project

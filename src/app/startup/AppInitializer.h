@@ -10,4 +10,7 @@ class AppInitializer final : public Behaviour {
     void OnStart() override { App::Initialize(); }
 };
 
+/// The scene's place for the application's callbacks. They all come through `Application` instead.
+class EngineAppCallbackHandler final : public Behaviour {};
+
 } // namespace Project

@@ -15,11 +15,11 @@ void AssetInfo::Describe(Fields& fields) {
     fields.Optional("type", type);
 }
 
-void GameAssetsDatabase::Describe(Fields& fields) {
+void GameAssetsDatabaseScriptableObject::Describe(Fields& fields) {
     fields.Optional("assetInfos", assetInfos);
 }
 
-void GameAssetsDatabase::BuildTables() {
+void GameAssetsDatabaseScriptableObject::BuildTables() {
     assetTable.clear();
     uniqueAssetIdsByType.clear();
     assetIdsByLabel = {{std::string(AllLabel), {}}};
@@ -34,11 +34,11 @@ void GameAssetsDatabase::BuildTables() {
     indexedCount = content.Size();
 }
 
-void GameAssetsDatabase::FollowContent() {
+void GameAssetsDatabaseScriptableObject::FollowContent() {
     if (indexedCount != Use<Content>().Size()) BuildTables();
 }
 
-void GameAssetsDatabase::Enter(const AssetInfo& info) {
+void GameAssetsDatabaseScriptableObject::Enter(const AssetInfo& info) {
     if (!assetTable.emplace(info.assetId, info).second) {
         throw ContentError(fmt::format("The asset database lists \"{}\" twice", info.assetId));
     }
@@ -54,20 +54,20 @@ void GameAssetsDatabase::Enter(const AssetInfo& info) {
     }
 }
 
-void GameAssetsDatabase::Label(const std::string& id, std::string_view label) {
+void GameAssetsDatabaseScriptableObject::Label(const std::string& id, std::string_view label) {
     const auto [entry, isNew] = assetIdsByLabel.try_emplace(std::string(label));
     if (isNew) assetLabels.push_back(entry->first);
     entry->second.push_back(id);
 }
 
-const AssetInfo* GameAssetsDatabase::GetAssetInfo(std::string_view id) {
+const AssetInfo* GameAssetsDatabaseScriptableObject::GetAssetInfo(std::string_view id) {
     FollowContent();
     if (const auto found = assetTable.find(id); found != assetTable.end()) return &found->second;
     Log::Error("Нет информации об ассете в базе {}", id);
     return nullptr;
 }
 
-std::string GameAssetsDatabase::GetUniqueAssetId(const std::string& type) {
+std::string GameAssetsDatabaseScriptableObject::GetUniqueAssetId(const std::string& type) {
     FollowContent();
     if (const auto found = uniqueAssetIdsByType.find(type); found != uniqueAssetIdsByType.end()) return found->second;
     Log::Error(
@@ -77,13 +77,13 @@ std::string GameAssetsDatabase::GetUniqueAssetId(const std::string& type) {
     return {};
 }
 
-std::vector<std::string> GameAssetsDatabase::GetAssetIdsByLabel(std::string_view label) {
+std::vector<std::string> GameAssetsDatabaseScriptableObject::GetAssetIdsByLabel(std::string_view label) {
     FollowContent();
     const auto found = assetIdsByLabel.find(label);
     return found == assetIdsByLabel.end() ? std::vector<std::string>() : found->second;
 }
 
-const std::vector<std::string>& GameAssetsDatabase::AssetLabels() {
+const std::vector<std::string>& GameAssetsDatabaseScriptableObject::AssetLabels() {
     FollowContent();
     return assetLabels;
 }

@@ -27,7 +27,7 @@ struct AssetInfo {
 };
 
 /// Lists every asset: first the entries written in it, which only bundled assets need, then the whole content index.
-class GameAssetsDatabase final : public Asset {
+class GameAssetsDatabaseScriptableObject final : public Asset {
 public:
     static constexpr std::string_view AllLabel = "all";
     static constexpr std::string_view UniqueLabel = "Unique";

@@ -43,7 +43,7 @@ void AssetSystem::Initialize() {
     assetReferences = std::make_shared<AssetReferences>();
     assetPool = AssetPool::Instance();
     if (!assetPool) assetPool = SceneObject::Create("Pool", &Object())->Add<AssetPool>();
-    if (!assetDatabase) assetDatabase = std::make_shared<GameAssetsDatabase>();
+    if (!assetDatabase) assetDatabase = std::make_shared<GameAssetsDatabaseScriptableObject>();
     assetDatabase->BuildTables();
 }
 

@@ -12,7 +12,7 @@ namespace Core {
 
 class AssetLoader;
 class AssetPool;
-class GameAssetsDatabase;
+class GameAssetsDatabaseScriptableObject;
 struct AssetReferences;
 
 /// What a caller expects an asset or a part of an instance to be.
@@ -88,7 +88,7 @@ private:
     std::string UniqueAssetId(const std::type_info& type);
     Handle<SceneObject> TakeInstance(std::string_view id, Wanted<SceneObject> wanted, Handle<SceneObject> parent);
 
-    std::shared_ptr<GameAssetsDatabase> assetDatabase;
+    std::shared_ptr<GameAssetsDatabaseScriptableObject> assetDatabase;
     bool editorMode = true;
     std::string assetBundlesFolder = "/AssetBundles/";
 

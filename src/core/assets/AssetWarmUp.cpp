@@ -10,12 +10,17 @@ void AssetBundleCacheCreator::Describe(Fields& fields) {
     fields.Optional("unloadAssetBundles", unloadAssetBundles);
 }
 
+void AssetPick::Describe(Fields& fields) {
+    fields.Optional("label", label);
+    fields("assetId", assetId);
+}
+
 void AssetCacheCreator::Describe(Fields& fields) {
     fields("assetsToLoad", assetsToLoad);
 }
 
 void AssetToPoolInfo::Describe(Fields& fields) {
-    fields("assetId", assetId);
+    AssetPick::Describe(fields);
     fields("amount", amount);
 }
 
@@ -32,10 +37,10 @@ void AssetSystemInitializer::OnStart() {
         for (const std::string& name : bundleCache->cachedAssetBundles) bundles.LoadBundle(name);
     }
     if (const auto cache = Object().Get<AssetCacheCreator>()) {
-        for (const std::string& id : cache->assetsToLoad) system.CashAsset(id);
+        for (const AssetPick& pick : cache->assetsToLoad) system.CashAsset(pick.assetId);
     }
     if (const auto pool = Object().Get<AssetPoolCreator>()) {
-        for (const auto& [id, amount] : pool->assetsToPool) system.InstantiateToPool(id, amount);
+        for (const AssetToPoolInfo& info : pool->assetsToPool) system.InstantiateToPool(info.assetId, info.amount);
     }
     if (bundleCache) {
         for (const std::string& name : bundleCache->unloadAssetBundles) bundles.UnloadBundle(name);

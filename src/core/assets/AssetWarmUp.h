@@ -17,17 +17,24 @@ public:
     std::vector<std::string> unloadAssetBundles;
 };
 
+/// Names an asset. The label only tells a reader which group it is from.
+struct AssetPick {
+    std::string label;
+    std::string assetId;
+
+    void Describe(Fields& fields);
+};
+
 /// Lists the assets to load ahead of their first use.
 class AssetCacheCreator final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<std::string> assetsToLoad;
+    std::vector<AssetPick> assetsToLoad;
 };
 
 /// How many instances of a template the pool starts with.
-struct AssetToPoolInfo {
-    std::string assetId;
+struct AssetToPoolInfo : AssetPick {
     int amount = 0;
 
     void Describe(Fields& fields);

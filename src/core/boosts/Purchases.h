@@ -19,6 +19,9 @@ public:
     virtual void OnApply() = 0;
 };
 
+/// Marks a controller that decides how an item is granted.
+class IPurchaseStrategy {};
+
 /// What an item costs.
 class CostComponent final : public SavedComponent {
 public:
@@ -50,7 +53,7 @@ public:
 };
 
 /// A way of granting an item. It keeps a preview of the item, which is no part of the saved game.
-class PurchaseLogic : public EntityLogic {
+class PurchaseLogic : public EntityLogic, public IPurchaseStrategy {
 public:
     void Initialize() override;
     void Disable() override;

@@ -68,7 +68,10 @@ std::shared_ptr<EntityLogic> Entity::CreateController(const EntityLogic& source)
 }
 
 std::shared_ptr<EntityController> Entity::GetOrInitController(TypeAlias alias) {
-    if (GetExistingController(alias)) return GetOrCreateController(alias);
+    return GetExistingController(alias) ? GetOrCreateController(alias) : InitController(alias);
+}
+
+std::shared_ptr<EntityController> Entity::InitController(TypeAlias alias) {
     const auto initialized = GetOrAdd<InitializedComponent>();
     auto controller = CreateController(alias);
     controller->Initialize();
@@ -120,6 +123,10 @@ bool Entity::LinkToExistingSceneObject() {
 
 void Entity::UnlinkGameObject() {
     if (EntityBindings* bindings = FindBindings()) bindings->UnlinkGameObject(*this);
+}
+
+Handle<SceneObject> Entity::GetMainUiItem() const {
+    throw std::invalid_argument("Нет главного Ui элемента для " + EnumName(Type()));
 }
 
 EntityPtr Entity::Of(const SceneObject& gameObject) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include <memory>
 
 #include "core/controllers/Controller.h"
@@ -13,6 +15,9 @@ public:
     int DisablePriority() const final { return 99; }
     void OnAfterCreated() final {}
     void OnAfterLoaded() final {}
+
+    /// Always throws: a logic takes its settings from its asset.
+    void Configure(const Entity&) { throw std::logic_error("An entity logic can't be configured from an entity"); }
 };
 
 } // namespace Core

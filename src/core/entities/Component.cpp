@@ -12,6 +12,8 @@ void Component::Read(const Node& node) {
 
 std::shared_ptr<Component> Component::Clone() const {
     const auto* record = dynamic_cast<const IBinarySerializable*>(this);
+    if (!record && dynamic_cast<const IJsonUtilitySerializable*>(this))
+        return BinarySerializer::CreateJsonUtilityClone(*this);
     return CastTo<Component>(record ? BinarySerializer::CreateBinaryClone(*record) : Use<TypeRegistry>().Copy(*this));
 }
 

@@ -43,6 +43,9 @@ class ReadOnlyComponent : public Component {};
 /// Marks a component that a blueprint's JSON export includes.
 class IJsonComponent {};
 
+/// Marks a component without a binary record that is cloned through the JSON text of its fields.
+class IJsonUtilitySerializable {};
+
 /// A component that takes part in the first initialization of its entity.
 class IOnAfterCreatedCallbackReceiver {
 public:

@@ -54,7 +54,7 @@ EntityPtr Dimension::CreateEntity(std::string_view blueprintId) {
 
 void Dimension::AddEntity(const EntityPtr& entity) {
     entityManager.AddEntity(entity);
-    entity->dimensionName = dimensionName;
+    entity->SetDimension(dimensionName);
     entity->dimension = shared_from_this();
 }
 

@@ -57,6 +57,9 @@ public:
     std::int32_t Guid() const { return guid; }
     DimensionName GetDimensionName() const { return dimensionName; }
     EntityId Id() const { return {guid, dimensionName}; }
+    // A dimension sets both when the entity is added; on one that is in a dimension they would break its indexes.
+    void SetGuid(std::int32_t value) { guid = value; }
+    void SetDimension(DimensionName value) { dimensionName = value; }
     /// The alias of its main controller, or `None`.
     TypeAlias Type() const;
     std::shared_ptr<EntityBuilder> Blueprint() const;
@@ -119,7 +122,7 @@ public:
     /// Its own components, by alias. The action may add more.
     void ForEachComponent(const std::function<void(Component&)>& action) const;
 
-    // Controllers. Only `GetOrInitController` initializes what it makes.
+    // Controllers. Only `InitController` and `GetOrInitController` initialize what they make.
 
     /// Makes and binds one if there is none. Logs and gives null if it is not a `T`.
     template <class T = MainController>
@@ -163,7 +166,8 @@ public:
     std::shared_ptr<EntityController> CreateController(TypeAlias alias);
     /// Binds the entity's own copy of a controller asset.
     std::shared_ptr<EntityLogic> CreateController(const EntityLogic& source);
-    /// A new controller is initialized as created, and recorded so that every later session makes it again.
+    /// A new controller, initialized as created and recorded so that every later session makes it again.
+    std::shared_ptr<EntityController> InitController(TypeAlias alias);
     std::shared_ptr<EntityController> GetOrInitController(TypeAlias alias);
     /// Visits the controllers other than the main one, in the order of their binding.
     void ForEachController(const std::function<void(Controller&)>& action) const;
@@ -181,6 +185,8 @@ public:
     /// Links the object that the blueprint's `SceneObjectLinkComponent` names.
     bool LinkToExistingSceneObject();
     void UnlinkGameObject();
+    /// Always throws: no entity of this game is shown as an item of the interface.
+    Handle<SceneObject> GetMainUiItem() const;
     /// The entity that an object is linked to, or null.
     static EntityPtr Of(const SceneObject& gameObject);
 

@@ -13,7 +13,7 @@ void EntityManager::AddEntity(const EntityPtr& entity) {
     if (GetEntityById(entity->guid) == entity) throw std::invalid_argument(entity->ToString() + " is added twice");
     if (entityIdCounter == std::numeric_limits<std::int32_t>::max()) throw std::overflow_error("No ids are left");
     Index(entity, entityIdCounter);
-    entity->guid = entityIdCounter++;
+    entity->SetGuid(entityIdCounter++);
     entity->destroyed = false;
 }
 

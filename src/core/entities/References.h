@@ -8,6 +8,11 @@
 
 namespace Core {
 
+/// An entity as the argument of an event.
+struct EntityArgs {
+    EntityPtr entity;
+};
+
 /// Another entity, and what it is referred to for.
 struct EntityReference {
     TypeAlias context = TypeAlias::None;

@@ -6,7 +6,7 @@
 #include "core/serialization/Binary.h"
 #include "engine/content/Fields.h"
 
-// The game uses neither of these, but their aliases are taken, and they are handy for trying things out.
+// The game uses none of these, but the components' aliases are taken, and they are handy for trying things out.
 
 namespace Core {
 
@@ -34,6 +34,12 @@ public:
     void LoadBinary(BinaryReader& reader) override { reader.Read(anotherTestFloatt); }
 
     float anotherTestFloatt = 0;
+};
+
+/// A sample of a plain value.
+struct TestClass {
+    std::int32_t valueInt = 0;
+    std::string valueString;
 };
 
 } // namespace Core

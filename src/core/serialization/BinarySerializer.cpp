@@ -1,11 +1,14 @@
 #include "core/serialization/BinarySerializer.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "core/Host.h"
+#include "core/entities/Component.h"
+#include "engine/content/Fields.h"
 #include "engine/platform/Files.h"
 
-namespace Core::BinarySerializer {
+namespace Core::BinarySerializerRuntime {
 
 namespace {
 
@@ -42,4 +45,15 @@ std::shared_ptr<IBinarySerializable> CreateBinaryClone(const IBinarySerializable
     return BinaryReader(writer.Written(), context).Read<std::shared_ptr<IBinarySerializable>>();
 }
 
-} // namespace Core::BinarySerializer
+std::shared_ptr<Component> CreateJsonUtilityClone(const Component& component) {
+    const TypeAlias alias = component.GetTypeAlias();
+    // `Describe` serves reading too, and so can't be const.
+    const Json json = Json::parse(Fields::Of(const_cast<Component&>(component)).ToJson());
+    auto copy = CastTo<Component>(Use<TypeRegistry>().GetTypeAliasInstance(alias));
+    Node node(json, EnumName(alias));
+    node.partial = true;
+    Fields::Of(*copy).Read(node);
+    return copy;
+}
+
+} // namespace Core::BinarySerializerRuntime

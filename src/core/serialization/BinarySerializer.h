@@ -7,8 +7,12 @@
 
 #include "core/serialization/Binary.h"
 
+namespace Core {
+class Component;
+}
+
 /// Whole streams: a context, and then one or two objects. Reading throws `SerializationError` or `FileError`.
-namespace Core::BinarySerializer {
+namespace Core::BinarySerializerRuntime {
 
 Bytes GetBytes(std::initializer_list<const IBinarySerializable*> objects);
 
@@ -40,5 +44,11 @@ auto LoadFromFile(const std::filesystem::path& path) {
 
 /// A deep copy: whatever survives being saved and loaded.
 std::shared_ptr<IBinarySerializable> CreateBinaryClone(const IBinarySerializable& object);
+/// A copy of a component that has only what the JSON text of its fields holds.
+std::shared_ptr<Component> CreateJsonUtilityClone(const Component& component);
 
-} // namespace Core::BinarySerializer
+} // namespace Core::BinarySerializerRuntime
+
+namespace Core {
+namespace BinarySerializer = BinarySerializerRuntime;
+}

@@ -25,6 +25,7 @@ class StatComponent : public SavedComponent,
                       public IOnAfterLoadedCallbackReceiver {
 public:
     TypeAlias StatId() const { return GetTypeAlias(); }
+    TypeAlias StatName() const { return StatId(); }
 
     void OnAfterCreated(Entity& owner) override;
     /// The saved current value stands until the modifiers are next applied.

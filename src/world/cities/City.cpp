@@ -78,6 +78,10 @@ void City::OnSceneLoaded(const Handle<SceneObject>& root) {
 }
 
 void City::CreateEntities() {
+    // Only a damaged save gets here with facilities, and it would go on with two of each.
+    if (!status->everLoaded && entity->GetDimension().FirstEntityOfType(TypeAlias::LockersRoom)) {
+        throw std::runtime_error(ToString() + " was never loaded, yet the realm has a city's facilities");
+    }
     for (const auto& info : entity->Require<EntitiesComponent>()->entityCreationInfos) {
         // After the first time, the saved dimensions have theirs already.
         if (status->everLoaded && info.dimensionName != DimensionName::GameTemp) continue;

@@ -5,9 +5,12 @@
 #include "app/analytics/GameAnalyticsController.h"
 #include "app/analytics/GemEvents.h"
 #include "app/analytics/HeroEvents.h"
+#include "app/analytics/TutorialEvents.h"
 #include "app/analytics/WorldEvents.h"
 #include "app/scenarios/ScenarioComponents.h"
 #include "app/session/SessionController.h"
+#include "core/states/SequenceSSM.h"
+#include "engine/content/Content.h"
 #include "game/GameTest.h"
 #include "world/money/AdsController.h"
 #include "world/money/GemsController.h"
@@ -54,6 +57,21 @@ TEST_F(AnalyticsEvents, EventsReachTheirServicesUnderTheirNames) {
     EXPECT_THAT(Heard(HeroSkillEvent("Ajax", SkillType::_01_Running, 15)), ElementsAre("Heroes:Ajax:Running:0015"));
     EXPECT_THAT(Heard(AdViewEvent(AdSource::Patron)), ElementsAre("Ads:Patron:Accepted", "ads_popup", "video_ads"));
     EXPECT_THAT(Heard(AdViewEvent(AdSource::Trainings)), ElementsAre("Ads:Trainings:Accepted", "video_ads"));
+}
+
+TEST_F(AnalyticsEvents, ATutorialStepReportsItsChapterAndTheLevelReached) {
+    Use<Content>().AddText("Step.json", R"({ "type": "SendCloseRunningTutorialEvent", "chapter": "Chapter_Track",
+                                             "step": "Closed", "sendToMorvane": true, "stepNumber": 3 })");
+    TakeReports("GameAnalytics");
+    TakeReports("AppMetrica");
+    EXPECT_TRUE(SequenceSSM::CreateAndRun({Load<ScenarioStep>("Step")->FreshCopy()})->IsCompleted());
+
+    EXPECT_THAT(TakeDesignEvents(), ElementsAre("Tutorial:01_NewGame:Chapter_Track:Closed"));
+    const auto reports = TakeReports("AppMetrica");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["name"], "RunningTutorial");
+    EXPECT_TRUE(reports[0]["parameters"].contains("runningUpgradeLevel"));
+    EXPECT_EQ(reports[1]["parameters"]["step"], "03_Track");
 }
 
 TEST_F(AnalyticsEvents, SomeAreNotWorthReporting) {

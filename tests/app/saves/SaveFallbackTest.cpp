@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-NAMED_ENUM(Condition, int, Missing, Good, BadHead, CutShort, UnknownBlueprint, BadCityIndex, NoSession, Newer);
+NAMED_ENUM(Condition, int, Missing, Good, BadHead, CutShort, UnknownBlueprint, BadCityIndex, WrongCity, Unlinked,
+           NoSession, Newer);
 using enum Condition;
 
 /// Which game is running. A save is told by its gems.
@@ -44,6 +45,8 @@ constexpr Row Rows[] = {
     {CutShort, Good, Good, 1, Cloud, "SaveDeserializationException"},
     {UnknownBlueprint, Missing, Good, 0, Backup, "SaveDeserializationException"},
     {BadCityIndex, Missing, Good, 0, Backup, "NoEntityWithType"},
+    {WrongCity, Missing, Good, 0, Backup, "SaveDeserializationException"},
+    {Unlinked, Missing, Good, 0, Backup, "SaveDeserializationException"},
     {NoSession, Missing, Missing, 0, Fresh, "NoEntityWithType"},
     {Good, CutShort, Good, 30, Local, "SaveDeserializationException CloudSaveFail"},
     {NoSession, UnknownBlueprint, Good, 30, Backup, "SaveDeserializationException CloudSaveFail NoEntityWithType"},
@@ -69,8 +72,11 @@ Bytes Vary(const Bytes& sample, Condition condition, Outcome mark, int hours) {
     if (condition == UnknownBlueprint) {
         realm.FirstEntityOfType(TypeAlias::LockersRoom)->Get<BlueprintComponent>()->blueprintName = "Atlantis";
     }
-    if (condition == BadCityIndex) {
-        realm.FirstEntityOfType(TypeAlias::Realm)->Get<CitiesStatusComponent>()->currentCityIndex = 99;
+    int& cityIndex = realm.FirstEntityOfType(TypeAlias::Realm)->Get<CitiesStatusComponent>()->currentCityIndex;
+    if (condition == BadCityIndex) cityIndex = 99;
+    if (condition == WrongCity) cityIndex = 1;
+    if (condition == Unlinked) {
+        realm.FirstEntityOfType(TypeAlias::LocationInstance)->Get<InitializedComponent>()->involveGameObject = false;
     }
     Bytes bytes = BinarySerializer::GetBytes({meta.get(), state.get()});
     if (condition == BadHead) bytes[10] = 0xFF;

@@ -34,7 +34,7 @@ protected:
             "Cake": { "type": "Recipe", "eggs": 3, "labels": ["Unique", "food"] },
             "Burnt": { "type": "Recipe" },
             "Flash": { "Spark": {} },
-            "Database": { "type": "GameAssetsDatabase", "assetInfos": [
+            "Database": { "type": "GameAssetsDatabaseScriptableObject", "assetInfos": [
                 { "assetId": "Pie", "location": "kitchen", "asset": "Cake", "assetLabels": ["food"] },
                 { "assetId": "Oven", "location": "kitchen" },
                 { "assetId": "Stew", "location": "cellar" },
@@ -124,7 +124,7 @@ TEST_F(Assets, ReleasedInstancesComeBackOnceEachAndDestroyedOnesNever) {
 TEST_F(Assets, TheWarmUpFillsThePoolAndClosesItsBundles) {
     Start(false, R"(, "AssetSystemInitializer": {},
         "AssetBundleCacheCreator": { "cachedAssetBundles": ["kitchen"], "unloadAssetBundles": ["kitchen"] },
-        "AssetCacheCreator": { "assetsToLoad": ["Pie"] },
+        "AssetCacheCreator": { "assetsToLoad": [{ "assetId": "Pie" }] },
         "AssetPoolCreator": { "assetsToPool": [{ "assetId": "Oven", "amount": 3 }] })");
     RunFrames();
     std::filesystem::remove_all(folder.Path() / "AssetBundles");

@@ -153,6 +153,15 @@ TEST_F(BinaryTest, ASavedDimensionLoadsAsItWas) {
     EXPECT_EQ(loaded->CreateEntity(&blank)->Guid(), 10002);
 }
 
+TEST_F(BinaryTest, AJsonCloneHasTheDescribedFields) {
+    TestComponent original;
+    original.testString = "Лавр";
+    original.refAlias = TypeAlias::City;
+    const auto copy = CastTo<TestComponent>(BinarySerializer::CreateJsonUtilityClone(original));
+    EXPECT_EQ(copy->testString, "Лавр");
+    EXPECT_EQ(copy->refAlias, TypeAlias::City);
+}
+
 TEST_F(BinaryTest, NonsenseIsAReadError) {
     std::string endlessNest;
     for (int i = 0; i < 5000; ++i) endlessNest += "50C3 01";
