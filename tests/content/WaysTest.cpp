@@ -2,19 +2,22 @@
 #include "engine/content/Content.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/SplinePath.h"
-#include "game/GameTest.h"
 #include "visitors/guests/GuestGenerator.h"
 #include "visitors/guests/Routes.h"
+#include "world/WorldTest.h"
+#include "world/entrances/Entrance.h"
+#include "world/entrances/EntranceZone.h"
 #include "world/locations/LocationBehaviour.h"
+#include "world/realm/Realm.h"
 
 namespace Project {
 namespace {
 
 /// A spare copy of the cities' plan, away from the running city, on which decors and grades are put in turn.
-class WaysTest : public Testing::GameTest {
+class WaysTest : public WorldTest {
 protected:
-    WaysTest() {
-        Launch();
+    void SetUp() override {
+        WorldTest::SetUp();
         plan = Instantiate(Load<Template>("CityPlan")->Root(), {1024, 0, 1024}, Quat(1, 0, 0, 0));
     }
 
@@ -67,6 +70,19 @@ TEST_F(WaysTest, EveryPointThatIsWalkedToCanBeReachedWhateverIsBuilt) {
         const auto decor = Instantiate(TemplateRef{fmt::format("LockersDecor{}", row)}, room);
         EXPECT_GT(ExpectReachable(*room), 48 * row);
         decor->SetActive(false);
+    }
+}
+
+TEST_F(WaysTest, NoCitysSceneryStandsInTheWay) {
+    plan->Destroy();
+    for (;; Relocate()) {
+        // A closed gate fences its own queue off.
+        BeRich();
+        for (const auto& gate : Game::EntranceZone().Entrances()) gate->Open();
+        OpenUpTo(LocationType::_10_HorseRacing);
+        plan = Game::City().GameObject();
+        EXPECT_GT(ExpectReachable(*plan), 100);
+        if (HasFatalFailure() || !Game::Realm().NextCityExists()) break;
     }
 }
 

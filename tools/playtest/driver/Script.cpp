@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "playtest/driver/Bench.h"
 #include "playtest/driver/Snapshot.h"
+#include "playtest/player/Monkey.h"
 
 namespace Playtest {
 
@@ -75,6 +76,7 @@ const std::map<std::string, Command> Commands{
     {"back", {"", [](const Call& call) { call.driver.Back(); }}},
     {"away", {"S", [](const Call& call) { call.driver.Away(call.Seconds(1)); }}},
     {"shot", {"FILE", [](const Call& call) { call.driver.Shot(call.words[1]); }}},
+    {"monkey", {"N", [](const Call& call) { Monkey(call.driver, call.Integer(1)); }}},
     {"bench",
      {"S [GUESTS]",
       [](const Call& call) { call.Print(Bench(call.driver, call.Seconds(1), call.Has(2) ? call.Integer(2) : 0)); }}},

@@ -1,0 +1,80 @@
+#include "core/entities/CoreComponents.h"
+#include "core/links/SceneObjectLinks.h"
+#include "engine/content/Content.h"
+#include "visitors/equipment/Item.h"
+#include "visitors/riders/Stable.h"
+#include "visitors/riders/StableBehaviour.h"
+#include "world/WorldTest.h"
+#include "world/entrances/Entrance.h"
+#include "world/entrances/EntranceZone.h"
+#include "world/lockers/LockersRoom.h"
+#include "world/realm/Realm.h"
+#include "world/spots/SimpleTrainingSpot.h"
+
+namespace Project {
+namespace {
+
+class CitiesTest : public WorldTest {
+protected:
+    static std::vector<MainController*> Facilities() {
+        std::vector<MainController*> facilities{&Game::EntranceZone(), &Game::LockersRoom()};
+        for (const auto& gate : Game::EntranceZone().Entrances()) facilities.push_back(gate.get());
+        for (const auto& location : Locations().Locations()) facilities.push_back(location.get());
+        return facilities;
+    }
+};
+
+TEST_F(CitiesTest, EveryCityHasAPlaceOfItsOwnForEveryFacility) {
+    // Higher numbers overflow into the links of other types.
+    constexpr int HighestLink = 22;
+    for (;; Relocate()) {
+        SCOPED_TRACE(Game::City().ToString());
+        const auto facilities = Facilities();
+        for (const MainController* facility : facilities) {
+            SCOPED_TRACE(facility->ToString());
+            const auto object = facility->GameObject();
+            ASSERT_TRUE(object && object->IsActiveInHierarchy());
+            const int link = facility->GetEntity().Require<SceneObjectLinkComponent>()->number;
+            EXPECT_TRUE(link >= 0 && link <= HighestLink);
+            for (const MainController* other : facilities) {
+                EXPECT_TRUE(other == facility || !object->IsWithin(*other->GameObject())) << other->ToString();
+            }
+        }
+        EXPECT_EQ(Locations().Locations().size(), Game::Realm().LocationArchetypes().size());
+        EXPECT_TRUE(Game::Stable().StableBehaviour());
+        if (HasFatalFailure() || !Game::Realm().NextCityExists()) break;
+    }
+}
+
+TEST_F(CitiesTest, LockersComeInRisingNumbersThatHaveALayout) {
+    int before = 0;
+    for (const auto& grade :
+         Game::LockersRoom().GetEntity().Require<LockersRoomSettingsComponent>()->lockersRoomGrades) {
+        EXPECT_GT(grade.lockersCount, std::exchange(before, grade.lockersCount));
+        EXPECT_THAT(grade.lockersCount % 24, testing::AnyOf(0, 2, 4, 6, 10, 12, 18));
+    }
+}
+
+TEST_F(CitiesTest, OnlyTheLastGradeOfTheStableIsFinal) {
+    const auto& grades = Game::Stable().Settings().grades;
+    for (const auto& grade : grades) EXPECT_EQ(grade.isFinal, &grade == &grades.back());
+}
+
+TEST_F(CitiesTest, EveryPropHasAHandAndTheBowTheLeft) {
+    int bows = 0;
+    for (const std::string& id : Use<Content>().IdsOfType("Template")) {
+        for (const auto& spot : Load<Template>(id)->Root().GetAllInChildren<SimpleTrainingSpot>(Inactive::Include)) {
+            for (const TemplateRef& prop : spot->assets) {
+                const auto item = prop.Load()->Root().Get<Item>();
+                ASSERT_TRUE(item && item->slotType != SlotType::None) << prop.id;
+                if (!spot.As<ArcheryTrainingSpot>()) continue;
+                ++bows;
+                EXPECT_EQ(item->slotType, SlotType::LeftHand) << prop.id;
+            }
+        }
+    }
+    EXPECT_GT(bows, 0);
+}
+
+} // namespace
+} // namespace Project

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playtest/driver/Driver.h"
+
+namespace Playtest {
+
+/// Makes that many random inputs, or fewer if one of them quits the game.
+void Monkey(Driver& driver, int inputs);
+
+} // namespace Playtest

@@ -1,0 +1,293 @@
+#include "playtest/player/Shopping.h"
+
+#include <cmath>
+
+#include "app/Game.h"
+#include "visitors/riders/Stable.h"
+#include "world/cities/City.h"
+#include "world/cities/LocationsController.h"
+#include "world/entrances/Entrance.h"
+#include "world/entrances/EntranceZone.h"
+#include "world/locations/LocationArchetype.h"
+#include "world/locations/LocationInstance.h"
+#include "world/lockers/LockersRoom.h"
+#include "world/marketing/Marketing.h"
+#include "world/money/GemsController.h"
+#include "world/money/MoneyController.h"
+#include "world/realm/Realm.h"
+
+namespace Playtest {
+
+namespace {
+
+/// Nobody weighs up what costs less than this many minutes of income.
+constexpr double PocketChangeMinutes = 0.02;
+constexpr int LongestList = 400;
+
+/// Near the lesser of the two, but each always counts a little. Otherwise neither of two equal limits would seem worth
+/// raising.
+double SoftMin(double a, double b) {
+    constexpr double Sharpness = 6;
+    return std::pow(std::pow(a, -Sharpness) + std::pow(b, -Sharpness), -1 / Sharpness);
+}
+
+/// The numbers that a city's income depends on, in a copy that purchases can be tried on.
+class Estate {
+public:
+    struct Offer {
+        Purchase purchase;
+        double cost;
+    };
+
+    Estate() {
+        for (const auto& location : Game::City().LocationsController()->Locations()) {
+            if (location->Status() == LocationAvailabilityStatus::BlockedByCity) break;
+            Site site{location.get(), location->Status() == LocationAvailabilityStatus::AlreadyOpened};
+            site.spotsTier = location->EquipGrade.Value().index;
+            site.multiplier = location->Price.Value().ToDouble() / location->RawPrice.Value().ToDouble();
+            site.coachFactor = location->Archetype()->CoachFactor();
+            site.duration = location->DurationGrade.Value();
+            site.SetLevel(location->Level.Value());
+            sites.push_back(site);
+        }
+        for (const auto& gate : Game::EntranceZone().Entrances()) {
+            gates.push_back({&gate->Settings(), gate->Status() == EntranceStatus::Opened, gate->Grade.Value()});
+        }
+    }
+
+    /// A minute, as the game estimates it, and with the entrance fees.
+    double Income() const {
+        double trainings = 0;
+        for (const Site& site : sites) {
+            if (site.opened) trainings += 60 / site.Seconds() * site.Spots() * site.rawPrice * site.multiplier;
+        }
+        const double flow = SoftMin(Pedestrians(), GatesFlow());
+        const double guests = SoftMin(flow * VisitMinutes(), Lockers());
+        const double needed = GuestsNeeded();
+        const double filled = (stalls + SoftMin(guests + stalls, needed)) / needed;
+        return trainings * filled * LocationInstance::FlowConstant + flow * fee;
+    }
+
+    Bottleneck Narrowest() const {
+        const double guests[] = {Pedestrians() * VisitMinutes(), GatesFlow() * VisitMinutes(), Lockers(),
+                                 GuestsNeeded() - stalls};
+        return static_cast<Bottleneck>(std::ranges::min_element(guests) - guests);
+    }
+
+    std::vector<Offer> CoinOffers() const {
+        std::vector<Offer> offers;
+        const auto add = [&](Goods goods, int index, BigNumber cost) {
+            offers.push_back({{goods, index}, cost.ToDouble()});
+        };
+        for (int i = 0; i < std::ssize(sites); ++i) {
+            const Site& site = sites[i];
+            if (!site.opened) {
+                add(Goods::Location, i, site.Archetype().PurchaseCost());
+                break;
+            }
+            const SpotsGrade& spots = site.Curves().GetEquipGrade(site.spotsTier);
+            if (site.level < site.Curves().upgrades.back().finalLevel) add(Goods::Level, i, site.levelCost);
+            if (!spots.isFinal && site.level >= spots.nextRequiredLevel) add(Goods::Spots, i, spots.nextUpgradeCost);
+            if (!site.duration.isFinal) add(Goods::Duration, i, site.duration.upgradeCost);
+        }
+        for (int i = 0; i < std::ssize(gates); ++i) {
+            if (!gates[i].opened) {
+                add(Goods::Gate, i, gates[i].settings->cost);
+                break;
+            }
+            if (!gates[i].grade.isFinal) add(Goods::GateTier, i, gates[i].grade.upgradeCost);
+        }
+        if (lockersGrade + 1 < std::ssize(*lockers)) add(Goods::Lockers, 0, (*lockers)[lockersGrade + 1].cost);
+        if (prestigeIndex + 1 < std::ssize(*prestige)) add(Goods::Prestige, 0, (*prestige)[prestigeIndex + 1].price);
+        return offers;
+    }
+
+    std::vector<Offer> GemOffers() const {
+        std::vector<Offer> offers;
+        const auto add = [&](Goods goods, int index, double cost) { offers.push_back({{goods, index}, cost}); };
+        for (int i = 0; i < std::ssize(sites) && sites[i].opened; ++i) {
+            const LocationArchetype& archetype = sites[i].Archetype();
+            const ResearchGrade& research = archetype.ResearchGrade.Value();
+            if (!archetype.HasCoach()) add(Goods::Coach, i, archetype.Settings().coachCost);
+            if (!research.isFinal) add(Goods::Research, i, research.cost);
+        }
+        if (const auto& stable = Game::Stable().Grade.Value(); !stable.isFinal) {
+            add(Goods::Stable, 0, stable.nextUpgradeCost);
+        }
+        return offers;
+    }
+
+    void Buy(const Purchase& purchase) {
+        const int i = purchase.index;
+        switch (purchase.goods) {
+            case Goods::Location: sites[i].opened = true; break;
+            case Goods::Level: sites[i].SetLevel(sites[i].level + purchase.count); break;
+            case Goods::Spots: ++sites[i].spotsTier; break;
+            case Goods::Duration:
+                sites[i].duration = sites[i].Curves().GetGradeForTier(sites[i].duration.tier + 1);
+                break;
+            case Goods::Gate: gates[i].opened = true; break;
+            case Goods::GateTier: gates[i].grade = gates[i].settings->GetGradeForTier(gates[i].grade.tier); break;
+            case Goods::Lockers: ++lockersGrade; break;
+            case Goods::Prestige: ++prestigeIndex; break;
+            case Goods::Coach: sites[i].coachFactor = sites[i].Archetype().Settings().coachFactor; break;
+            case Goods::Research: sites[i].multiplier *= sites[i].ResearchStep(); break;
+            case Goods::Stable: ++stalls; break;
+        }
+    }
+
+    /// The minutes in which an offer earns its cost back. A level may do so as a step towards the next grade.
+    double Payback(const Offer& offer) const {
+        const double payback = offer.cost / Gain(offer.purchase);
+        if (offer.purchase.goods != Goods::Level) return payback;
+
+        const Site& site = sites[offer.purchase.index];
+        const LocationUpgrade& grade = site.Curves().upgrades[LocationUpgrade::IndexForLevel(site.level)];
+        const int levels = grade.finalLevel - site.level;
+        const double growth = grade.gradeUpgradeCostFactor.value_or(site.Curves().upgradeCostFactor);
+        const double cost = offer.cost * (std::pow(growth, levels) - 1) / (growth - 1);
+        return std::min(payback, cost / Gain({Goods::Level, offer.purchase.index, levels}));
+    }
+
+private:
+    struct Site {
+        const LocationArchetype& Archetype() const { return *location->Archetype(); }
+        const LocationUpgradesComponent& Curves() const { return Archetype().Upgrades(); }
+        int Spots() const { return Curves().GetEquipGrade(spotsTier).spotsAmount; }
+        double Seconds() const { return duration.rawDuration * coachFactor; }
+
+        double ResearchStep() const {
+            const ResearchGrade& now = Archetype().ResearchGrade.Value();
+            return Archetype().Settings().researchGrades[now.tierIndex + 1].priceFactor / now.priceFactor;
+        }
+
+        void SetLevel(int value) {
+            const LevelInfo info = Curves().InfoForLevel(level = value);
+            rawPrice = info.price.ToDouble();
+            levelCost = info.cost;
+        }
+
+        const LocationInstance* location;
+        bool opened;
+        int level = 0;
+        int spotsTier = 0;
+        double rawPrice = 0;
+        double multiplier = 1;
+        double coachFactor = 1;
+        BigNumber levelCost{};
+        DurationGrade duration{};
+    };
+
+    struct Gate {
+        const EntranceSettingsComponent* settings;
+        bool opened;
+        EntranceGrade grade;
+    };
+
+    double Gain(const Purchase& purchase) const {
+        Estate after = *this;
+        after.Buy(purchase);
+        return std::max(after.Income() - Income(), 1e-9);
+    }
+
+    double VisitMinutes() const { return (city->workoutTime + city->overhead) / 60; }
+    double Pedestrians() const { return (*prestige)[prestigeIndex].guestsPerMinute; }
+    double Lockers() const { return (*lockers)[lockersGrade].lockersCount; }
+
+    double GatesFlow() const {
+        double flow = 0;
+        for (const Gate& gate : gates) flow += gate.opened ? gate.grade.guestsPerMinute : 0;
+        return flow;
+    }
+
+    /// To keep every spot busy.
+    double GuestsNeeded() const {
+        double spots = 0, seconds = 0;
+        for (const Site& site : sites) {
+            if (!site.opened) continue;
+            spots += site.Spots();
+            seconds += site.Seconds() * site.Spots();
+        }
+        return (city->pathTime / (seconds / spots) + 1) * spots;
+    }
+
+    const CitySettingsComponent* city = &Game::City().Settings();
+    const std::vector<LockersRoomGrade>* lockers =
+        &Game::LockersRoom().GetEntity().Require<LockersRoomSettingsComponent>()->lockersRoomGrades;
+    const std::vector<BrandPrestige>* prestige =
+        &Game::Marketing().GetEntity().Require<BrandPrestigeSettings>()->prestige;
+    std::vector<Site> sites;
+    std::vector<Gate> gates;
+    int lockersGrade = Game::LockersRoom().Grade.Value().index;
+    int prestigeIndex = Game::Marketing().CurrentPrestigeLevel() - 1;
+    double stalls = Game::Stable().StallsAvailable();
+    double fee = Game::EntranceZone().EntranceFee().ToDouble();
+};
+
+double Coins() {
+    return Game::MoneyController().MoneyLeft().ToDouble();
+}
+
+/// The offer that leaves the player ahead soonest, counting the wait for its price.
+std::optional<Estate::Offer> BestForCoins(const Estate& estate, double coins) {
+    const double income = estate.Income();
+    const auto next = Game::Realm().NextCity();
+    // What doesn't pay before the move is wasted.
+    double soonest = next ? (next->Settings().purchaseCost.ToDouble() - coins) / income : INFINITY;
+    std::optional<Estate::Offer> best;
+    for (const Estate::Offer& offer : estate.CoinOffers()) {
+        if (offer.cost <= std::min(coins, income * PocketChangeMinutes) && offer.purchase.goods != Goods::Level) {
+            return offer;
+        }
+        const double minutes = estate.Payback(offer) + std::max(offer.cost - coins, 0.) / income;
+        if (minutes >= soonest) continue;
+        soonest = minutes;
+        best = offer;
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<Purchase> ShoppingList() {
+    Estate estate;
+    double coins = Coins();
+    std::vector<Purchase> list;
+    for (int bought = 0; bought < LongestList; ++bought) {
+        const auto best = BestForCoins(estate, coins);
+        if (!best || best->cost > coins) break;
+        coins -= best->cost;
+        estate.Buy(best->purchase);
+
+        const auto listed = std::ranges::find_if(list, [&](const Purchase& each) {
+            return each.goods == best->purchase.goods && each.index == best->purchase.index;
+        });
+        listed == list.end() ? list.push_back(best->purchase) : void(++listed->count);
+    }
+    // One visit to each screen: new locations, then each location's levels before its spots, and then the rest.
+    const auto place = [](const Purchase& each) {
+        const bool onLocationScreen = each.goods >= Goods::Level && each.goods <= Goods::Duration;
+        return std::tuple(onLocationScreen ? Goods::Level : each.goods, each.index, each.goods);
+    };
+    std::ranges::sort(list, {}, place);
+    return list;
+}
+
+std::optional<Purchase> BestForGems() {
+    const Estate estate;
+    const auto offers = estate.GemOffers();
+    const auto best = std::ranges::min_element(offers, {}, [&](const auto& offer) { return estate.Payback(offer); });
+    if (best == offers.end() || best->cost > Game::GemsController().GemsLeft()) return std::nullopt;
+    return best->purchase;
+}
+
+bool CanAffordAnything() {
+    return std::ranges::any_of(Estate().CoinOffers(),
+                               [coins = Coins()](const auto& each) { return each.cost <= coins; });
+}
+
+Bottleneck CurrentBottleneck() {
+    return Estate().Narrowest();
+}
+
+} // namespace Playtest
