@@ -23,6 +23,8 @@ public:
 
     /// Whether any network is connected, which doesn't promise that it leads anywhere.
     virtual bool HasNetwork() const { return false; }
+    /// Whether the app with that store page is installed.
+    virtual bool HasApp(const std::string& /*storePage*/) const { return false; }
 
 private:
     virtual std::string SystemLanguage() const { return "en"; }
