@@ -1,7 +1,11 @@
 #include "screens/Register.h"
 
+#include "screens/hud/Register.h"
+
 namespace Project {
 
-void RegisterScreens(Engine::Types&) {}
+void RegisterScreens(Engine::Types& types) {
+    RegisterHud(types);
+}
 
 } // namespace Project

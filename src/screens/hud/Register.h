@@ -1,9 +1,8 @@
 #pragma once
 
-
 namespace Engine {
 class Types;
-} // namespace Engine
+}
 
 namespace Project {
 
