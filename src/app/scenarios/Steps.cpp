@@ -1,9 +1,11 @@
 #include "app/scenarios/Steps.h"
 
 #include "app/App.h"
+#include "app/Game.h"
 #include "app/cycle/GameCycleController.h"
 #include "app/input/InputController.h"
 #include "app/input/InputStates.h"
+#include "app/session/SessionController.h"
 #include "core/states/WaitStates.h"
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
@@ -17,7 +19,18 @@ constexpr const char* LockedInput = "input";
 constexpr const char* ForbiddenSaves = "saves";
 constexpr const char* HiddenGameView = "game view";
 
+/// A relocation goes on after its farewell has failed, and keeps its own hold on input and saving until it ends.
+bool IsRelocating() {
+    const auto session = Game::FindSessionController();
+    return session && session->GetSessionState() == SessionState::Relocation;
+}
+
+void FreeSaving() {
+    if (!IsRelocating()) App::GameCycleController().AllowSave();
+}
+
 void FreeInput() {
+    if (IsRelocating()) return;
     if (const auto controller = InputController::Instance()) controller->SwitchToRegular();
 }
 
@@ -62,7 +75,7 @@ void InteractWithObject::Enter(IStackStateMachine& machine) {
 }
 
 void ForbidSaveStep::Enter(IStackStateMachine& machine) {
-    UndoOnFailure(machine, ForbiddenSaves, [] { App::GameCycleController().AllowSave(); });
+    UndoOnFailure(machine, ForbiddenSaves, FreeSaving);
     machine.ReplaceState(State<ForbidSave>());
 }
 

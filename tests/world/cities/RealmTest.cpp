@@ -126,6 +126,20 @@ TEST_F(RealmTest, TheFarewellPlaysBeforeTheCityGoes) {
     EXPECT_EQ(Game::City().CityNumber(), 2);
 }
 
+TEST_F(RealmTest, AFailedFarewellDoesNotLetAHalfMovedGameBeSaved) {
+    Use<Content>().AddText("Farewell.json", R"({ "type": "Blueprint", "TypeComponent": "Scenario",
+        "ScenarioStepsComponent": { "triggers": [{ "type": "InstantTrigger" }], "steps": [
+            { "type": "ForbidSaveStep" }, { "type": "InteractWithObject", "inputObjectTag": "Nothing" }] } })");
+    SetFarewell({"Farewell"});
+    Game::Tutorial().Enable();
+
+    SetCoins(Game::Realm().NextCity()->Settings().purchaseCost);
+    Game::Realm().PurchaseAndRelocate();
+    ASSERT_TRUE(game->WaitUntil([] { return App::GameCycleController().ShouldSave(); }, 30));
+    EXPECT_EQ(Game::City().CityNumber(), 2);
+    EXPECT_EQ(Game::SessionController().GetSessionState(), SessionState::InGame);
+}
+
 TEST_F(RealmTest, ASecondRequestIsFreeAndAFailedRelocationReturnsToTheSave) {
     const BigNumber cost = Game::Realm().NextCity()->Settings().purchaseCost;
     SetCoins(cost * 3);
