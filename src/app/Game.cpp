@@ -9,6 +9,7 @@
 #include "presentation/effects/EffectsManager.h"
 #include "world/cities/City.h"
 #include "world/realm/Realm.h"
+#include "world/promotions/Patron.h"
 
 namespace Project::Game {
 
@@ -248,6 +249,11 @@ std::shared_ptr<Project::TrainingsController> FindTrainingsController() {
     if (!heroes || !heroes->GetEntity().GetExistingController(TypeAlias::TrainingsController)) return nullptr;
     return AsOwnClass<Project::TrainingsController>(
         heroes->GetEntity().GetOrCreateController(TypeAlias::TrainingsController));
+}
+
+Handle<PatronMechanicBehaviour> FindPatronMechanicBehaviour() {
+    const auto controller = FindPatronMechanicController();
+    return controller ? controller->Behavior() : nullptr;
 }
 
 } // namespace Project::Game

@@ -1,11 +1,13 @@
 #include "screens/Register.h"
 
 #include "screens/hud/Register.h"
+#include "screens/mechanics/Register.h"
 
 namespace Project {
 
 void RegisterScreens(Engine::Types& types) {
     RegisterHud(types);
+    RegisterMechanicScreens(types);
 }
 
 } // namespace Project

@@ -32,6 +32,15 @@
 #include "world/spots/GroupSpot.h"
 #include "world/spots/RacingTraningSpot.h"
 #include "world/spots/SimpleTrainingSpot.h"
+#include "world/pets/Pets.h"
+#include "world/promotions/GalleyWithGladiators.h"
+#include "world/promotions/Patron.h"
+#include "world/quests/QuestKinds.h"
+#include "world/quests/QuestsController.h"
+#include "world/rate/RateAppController.h"
+#include "world/tents/FoodsTentBehaviour.h"
+#include "world/tents/FoodsTentMechanic.h"
+#include "world/vip/VipCampaign.h"
 
 namespace Project {
 namespace {
@@ -74,6 +83,18 @@ void RegisterFacilities(Types& types) {
     RegisterAliases<Marketing, BrandPrestigeSettings, MarketingCampaignsSettings, MarketingStatusComponent>(types);
 }
 
+void RegisterSideMechanics(Types& types) {
+    RegisterAliases<GalleyWithGladiators, GalleyMechanicSettings, GalleyWithGladiatorsBehaviour>(types);
+    RegisterAliases<PatronMechanicController, PatronMechanicSettings, PatronMechanicBehaviour>(types);
+    RegisterAliases<FoodsTentMechanic, FoodTentsSettings, TentsStatusComponent, TentStatus, FoodsTentMechanicBehaviour>(types);
+    RegisterAliases<LambMechanic, LambMechanicBehaviour, DoggoMechanic, DoggoMechanicBehaviour>(types);
+    types.Add<FoodsTentBehaviour, FoodTentForceReady, LambBehaviour, DoggoBehaviour>();
+    RegisterAliases<VipCampaign, VipCampaignSettingsComponent, VipCampaignStatusComponent>(types);
+    RegisterAliases<RateAppController, RateAppSettings, RateAppStatusComponent>(types);
+    RegisterAliases<QuestsController, QuestsComponent, QuestsStatusComponent, QuestFoodsTentStatusComponent>(types);
+    types.Add<LocationLevelUpgrade, TrainingSpotsUpgrade, PurchaseLocation, OpenEntrances, UpgradeEntrance, CollectFoodsTentIncome, Relocation>();
+}
+
 } // namespace
 
 void RegisterWorld(Types& types) {
@@ -81,6 +102,7 @@ void RegisterWorld(Types& types) {
     RegisterRealm(types);
     RegisterLocations(types);
     RegisterFacilities(types);
+    RegisterSideMechanics(types);
 }
 
 } // namespace Project

@@ -14,6 +14,8 @@
 #include "world/money/MasterOfCoins.h"
 #include "world/money/OfflineIncomeController.h"
 #include "world/realm/Realm.h"
+#include "world/rate/RateAppController.h"
+#include "world/vip/VipCampaign.h"
 
 namespace Project {
 
@@ -51,7 +53,9 @@ void SessionController::PrimeInitialization() {
     gemsController = entity->GetOrCreateController<Project::GemsController>();
     adsController = entity->GetOrCreateController<Project::AdsController>();
     offlineIncome = entity->GetOrCreateController<OfflineIncomeController>();
+    vipCampaign = entity->GetOrCreateController<Project::VipCampaign>();
     masterOfCoins = entity->GetOrCreateController<Project::MasterOfCoins>();
+    rateApp = entity->GetOrCreateController<RateAppController>();
 }
 
 void SessionController::OnAfterCreated() {

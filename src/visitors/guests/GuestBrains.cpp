@@ -11,6 +11,8 @@
 #include "world/locations/LocationBehaviour.h"
 #include "world/locations/LocationInstance.h"
 #include "world/promotions/FastTrainingsPromotion.h"
+#include "world/tents/FoodsTentBehaviour.h"
+#include "world/tents/FoodsTentMechanic.h"
 
 namespace Project {
 namespace {
@@ -34,7 +36,7 @@ constexpr int LocationsForSkipping = 5;
 
 } // namespace
 
-GuestBrains::GuestBrains(Guest& guest) : GuestStep(guest), maxQueue(Game::City().Settings().maxQueue) {
+GuestBrains::GuestBrains(Guest& guest) : GuestStep(guest), maxQueue(Game::City().Settings().maxQueue), visitTentChance(Game::FoodsTentMechanic().VisitChance()) {
     if (!guest.individualVisitOrder) guest.individualVisitOrder = RandomOrder();
 }
 
@@ -48,6 +50,7 @@ VisitOrder GuestBrains::RandomOrder() {
 void GuestBrains::Enter(IStackStateMachine& machine) {
     guest.guestState = GuestState::Training;
     if (guest.IsWorkoutOver()) return machine.StateCompleted(*this);
+    if (StatePtr meal = TryVisitTent()) return machine.PushState(std::move(meal));
 
     const LocationsController& locations = *Game::City().LocationsController();
     Location location = ChooseGroupLocation(locations);
@@ -57,6 +60,14 @@ void GuestBrains::Enter(IStackStateMachine& machine) {
     lastVisited = location->LocationType();
     guest.visitedLocations |= ToFlag(lastVisited);
     machine.PushState(location->AccommodateGuest(guest));
+}
+
+StatePtr GuestBrains::TryVisitTent() {
+    if (tentVisited || lastVisitIndex < 0 || Chance().Value() >= visitTentChance) return nullptr;
+    const auto tent = Game::FoodsTentMechanic().GetTentForLocation(lastVisited);
+    if (!tent || !tent->CanAccomodateGuest(guest)) return nullptr;
+    tentVisited = true;
+    return tent->AccommodateGuest(guest);
 }
 
 GuestBrains::Location GuestBrains::ChooseGroupLocation(const LocationsController& locations) const {

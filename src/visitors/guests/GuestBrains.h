@@ -19,6 +19,8 @@ public:
 private:
     using Location = std::shared_ptr<LocationInstance>;
 
+    /// Null unless the guest feels like eating and a tent can take it.
+    StatePtr TryVisitTent();
     Location ChooseGroupLocation(const LocationsController& locations) const;
     Location ChooseIndividualLocation(const LocationsController& locations);
     void GiveUp(IStackStateMachine& machine, const LocationsController& locations) const;
@@ -30,6 +32,8 @@ private:
     LocationType lastVisited = LocationType::None;
     int maxQueue;
     int queuesSkipped = 0;
+    float visitTentChance;
+    bool tentVisited = false;
 };
 
 /// Gives a guest who is found training a tour, and counts the opened group locations as visited.

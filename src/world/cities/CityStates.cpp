@@ -14,6 +14,11 @@
 #include "visitors/guests/GuestGenerator.h"
 #include "visitors/riders/Stable.h"
 #include "world/cities/City.h"
+#include "world/pets/Pets.h"
+#include "world/promotions/GalleyWithGladiators.h"
+#include "world/promotions/Patron.h"
+#include "world/quests/QuestsController.h"
+#include "world/tents/FoodsTentMechanic.h"
 
 namespace Project {
 namespace {
@@ -52,7 +57,13 @@ class EnableMechanicState final : public InstantState {
 public:
     void Enter(IStackStateMachine& machine) override {
         Game::City().Enable();
+        Game::FoodsTentMechanic().Enable();
+        Game::PatronMechanicController().Enable();
+        Game::GalleyWithGladiators().Enable();
+        Game::LambMechanic().Enable();
+        Game::DoggoMechanic().Enable();
         Game::Tutorial().Enable();
+        Game::QuestsController().Enable();
         Game::Stable().Enable();
         machine.StateCompleted(*this);
     }
@@ -94,9 +105,9 @@ void PrepareCurrentCityState::Enter(IStackStateMachine& machine) {
         State<WaitForFramesState>(2),
         State<RefreshSceneObjectLinksState>(),
         InitAll(DimensionName::Realm1, {TypeAlias::Marketing, TypeAlias::LockersRoom, TypeAlias::EntranceZone,
-                                        TypeAlias::Entrance, TypeAlias::LocationInstance}),
+                                        TypeAlias::Entrance, TypeAlias::QuestsController, TypeAlias::LocationInstance}),
         InitScenarios(DimensionName::Realm1),
-        InitAll(DimensionName::GameTemp, {TypeAlias::GuestGenerator}),
+        InitAll(DimensionName::GameTemp, {TypeAlias::GuestGenerator, TypeAlias::GalleyWithGladiators, TypeAlias::PatronMechanicController, TypeAlias::LambMechanic, TypeAlias::DoggoMechanic}),
         InitScenarios(DimensionName::GameTemp),
         State<GenerateNavMeshState>(),
         State<PrepareCameraState>(),
@@ -115,7 +126,7 @@ void UnloadCurrentCityState::Enter(IStackStateMachine& machine) {
         DisableAll(DimensionName::GameTemp, /*destroyEntities*/ true, {TypeAlias::Guest}),
         DisableAll(
             DimensionName::GameTemp, destroyEntities,
-            {TypeAlias::Scenario, TypeAlias::GuestGenerator, TypeAlias::GalleyWithGladiators, TypeAlias::PatronAgent,
+            {TypeAlias::Scenario, TypeAlias::GuestGenerator, TypeAlias::GalleyWithGladiators,
              TypeAlias::PatronMechanicController, TypeAlias::LambMechanic, TypeAlias::DoggoMechanic}),
         DisableAll(DimensionName::Realm1, destroyEntities,
                    {TypeAlias::Scenario, TypeAlias::Marketing, TypeAlias::Parking, TypeAlias::Entrance,

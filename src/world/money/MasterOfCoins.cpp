@@ -3,10 +3,12 @@
 #include "core/serialization/Binary.h"
 #include "core/time/TimeSystem.h"
 #include "engine/content/Fields.h"
+#include "world/vip/VipCampaign.h"
 
 namespace Project {
 namespace {
 
+constexpr float VipCampaignFactor = 2;
 constexpr float IncomeRewardFactor = 2;
 
 } // namespace
@@ -43,18 +45,20 @@ void MasterOfCoins::SetEntity(const EntityPtr& value) {
 }
 
 void MasterOfCoins::Initialize() {
+    vipCampaign = entity->GetExistingController<VipCampaign>();
     if (!incomeReward->isActive || !incomeReward->timer) return;
     incomeReward->timer->AddTo(*this)->Restart([this] { SetIncomeReward(nullptr); });
 }
 
 BigNumber MasterOfCoins::Operate(BigNumber source) const {
     if (HasLamb.Value()) source *= lambFactor;
+    if (vipCampaign->IsActive.Value()) source *= VipCampaignFactor;
     if (IncomeReward.Value()) source *= IncomeRewardFactor;
     return source;
 }
 
 Stream<> MasterOfCoins::OnMultipliersChanged() const {
-    return HasLamb.Changes().Merge(IncomeReward.Changes()).AsUnit();
+    return HasLamb.Changes().Merge(vipCampaign->IsActive.Changes()).Merge(IncomeReward.Changes()).AsUnit();
 }
 
 void MasterOfCoins::PurchaseLamb() {

@@ -11,6 +11,8 @@ class SimpleTimer;
 
 namespace Project {
 
+class VipCampaign;
+
 /// What the lamb does for prices.
 class LambSettingsComponent final : public ReadOnlyComponent {
 public:
@@ -61,6 +63,7 @@ private:
     void SetIncomeReward(std::shared_ptr<SimpleTimer> timer);
 
     float lambFactor = 1;
+    std::shared_ptr<VipCampaign> vipCampaign;
     std::shared_ptr<LambStatusComponent> lambStatus;
     std::shared_ptr<IncomeRewardStatusComponent> incomeReward;
 };

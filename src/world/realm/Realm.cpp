@@ -77,11 +77,12 @@ void Realm::CreateEntities() {
         ECF::CreateWithEntityBuilder<City>(city.id, dimension)->SetCityStatus(CityStatus::Locked);
     }
     ECF::CreateWithEntityBuilder(realmEntities->stableMechanic.id, dimension);
+    ECF::CreateWithEntityBuilder(realmEntities->foodTentsMechanic.id, dimension);
 }
 
 std::optional<BrimbleError> Realm::FindEntities() {
     const Dimension& dimension = entity->GetDimension();
-    for (const TypeAlias mechanic : {TypeAlias::Stable}) {
+    for (const TypeAlias mechanic : {TypeAlias::Stable, TypeAlias::FoodsTentMechanic}) {
         if (!dimension.FirstEntityOfType(mechanic)) return Missing(mechanic, dimension);
     }
 

@@ -33,6 +33,7 @@ void RealmEntitiesComponent::Describe(Fields& fields) {
     fields("cities", cities);
     fields("locationArchetypes", locationArchetypes);
     fields("stableMechanic", stableMechanic);
+    fields("foodTentsMechanic", foodTentsMechanic);
 }
 
 void CitiesStatusComponent::SaveBinary(BinaryWriter& writer) const {

@@ -51,6 +51,7 @@ public:
     std::vector<BlueprintRef> cities;
     std::vector<BlueprintRef> locationArchetypes;
     BlueprintRef stableMechanic;
+    BlueprintRef foodTentsMechanic;
 };
 
 /// Which of a realm's cities is the current one.
