@@ -7,7 +7,6 @@
 #include "engine/scene/Frame.h"
 #include "engine/ui/Text.h"
 #include "presentation/widgets/PaymentButtons.h"
-#include "world/tents/FoodsTentBehaviour.h"
 #include "world/tents/FoodsTentMechanic.h"
 
 namespace Project {

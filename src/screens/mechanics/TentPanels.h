@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/ui/UIElement.h"
+#include "world/tents/FoodsTentBehaviour.h"
 
 namespace Engine {
 class Text;
@@ -8,9 +9,7 @@ class Text;
 
 namespace Project {
 
-class FoodsTentBehaviour;
 class GemsButton;
-struct TentTierInfo;
 
 /// A panel that is shown for one tent.
 class TentElement : public TypedUIElement<Handle<FoodsTentBehaviour>> {

@@ -31,8 +31,8 @@ std::shared_ptr<Guest> Start(std::shared_ptr<Guest> guest, void (Guest::*visit)(
 
 void GuestsComponent::Describe(Fields& fields) {
     fields("guests", guests);
-    fields("riders", riders);
-    fields("previewAssets", previewAssets);
+    fields.Optional("riders", riders);
+    fields.Optional("previewAssets", previewAssets);
 }
 
 void GuestGeneratorBehaviour::Describe(Fields& fields) {
