@@ -1,5 +1,6 @@
 #include "screens/Register.h"
 
+#include "screens/heroes/Register.h"
 #include "screens/hud/Register.h"
 #include "screens/mechanics/Register.h"
 
@@ -7,6 +8,7 @@ namespace Project {
 
 void RegisterScreens(Engine::Types& types) {
     RegisterHud(types);
+    RegisterHeroScreens(types);
     RegisterMechanicScreens(types);
 }
 
