@@ -1,6 +1,7 @@
 #include "screens/Register.h"
 
 #include "screens/heroes/Register.h"
+#include "screens/facilities/Register.h"
 #include "screens/hud/Register.h"
 #include "screens/mechanics/Register.h"
 
@@ -10,6 +11,7 @@ void RegisterScreens(Engine::Types& types) {
     RegisterHud(types);
     RegisterHeroScreens(types);
     RegisterMechanicScreens(types);
+    RegisterFacilityScreens(types);
 }
 
 } // namespace Project
