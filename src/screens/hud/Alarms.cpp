@@ -8,6 +8,7 @@
 #include "world/cities/City.h"
 #include "world/cities/LocationsController.h"
 #include "world/money/MoneyController.h"
+#include "world/quests/QuestsController.h"
 #include "world/realm/Realm.h"
 
 namespace Project {
@@ -58,9 +59,8 @@ void AlarmElement::OnShow(const Context&, TransitionMode) {
         case UiElementType::Earnings: return WatchNextLocation();
         case UiElementType::Relocation: return WatchNextCity();
         case UiElementType::Marketing: return SetAlarmState(false);
-        default:
-            Log::Error("An alarm is not implemented for {}", EnumName(alarmSource));
-            SetAlarmState(false);
+        case UiElementType::Quests: return WatchQuests();
+        default: Log::Error("An alarm is not implemented for {}", EnumName(alarmSource)); SetAlarmState(false);
     }
 }
 
@@ -81,6 +81,10 @@ void AlarmElement::WatchNextCity() {
     if (!next) return SetAlarmState(false);
     Game::MoneyController().Money.UntilPurge(*this).Subscribe(
         [this, cost = next->Settings().purchaseCost](BigNumber money) { SetAffordable(money >= cost); });
+}
+
+void AlarmElement::WatchQuests() {
+    Game::QuestsController().HasQuestsForClaim.UntilPurge(*this).Subscribe([this](bool has) { SetAlarmState(has); });
 }
 
 /// Every coin that comes in asks again, and must not restart the effects.

@@ -68,6 +68,7 @@ private:
     void OnHide(TransitionMode mode) override;
     void WatchNextLocation();
     void WatchNextCity();
+    void WatchQuests();
     void SetAffordable(bool isAffordable);
 
     UiElementType alarmSource = UiElementType::Unknown;
