@@ -1,7 +1,5 @@
 #include "world/promotions/Patron.h"
 
-#include <cmath>
-
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/analytics/AdEvents.h"
@@ -21,6 +19,12 @@
 #include "world/money/MoneyController.h"
 
 namespace Project {
+namespace {
+
+/// Whatever the remote configuration says, a gift fits in the wallet.
+constexpr float MostGems = 1e9f;
+
+} // namespace
 
 void PatronMechanicSettings::Describe(Fields& fields) {
     fields.Optional("cooldown", cooldown);
@@ -85,7 +89,8 @@ void PatronMechanicBehaviour::OnMakingDecision() {
     rewardCurrency = Chance().Value() > gemsChance ? Currency::Coins : Currency::Gems;
     const float luck = Chance().Value();
     if (rewardCurrency == Currency::Gems) {
-        gemsReward = static_cast<int>(std::floor(settings->gemsReward.Evaluate(luck) * remoteGemsFactor));
+        const float gems = settings->gemsReward.Evaluate(luck) * remoteGemsFactor;
+        gemsReward = static_cast<int>(std::clamp(gems, 0.f, MostGems));
     } else {
         coinsReward = Game::City().IncomeController()->TotalIncomePerMinute() *
                       settings->coinsRewardFactor.Evaluate(luck) * remoteCoinsFactor;

@@ -105,6 +105,7 @@ class Relocation final : public Quest {
 public:
     void Describe(Fields& fields) override;
     std::string_view TokenKeyHelper() const override { return "Нет доступных токенов."; }
+    CityType City() const { return city; }
     int Cap() const override { return 1; }
 
 private:

@@ -76,11 +76,11 @@ void RateAppController::Initialize() {
 }
 
 void RateAppController::StartDelay() {
-    const TimeSpan delay = rateAppSettings->timeSinceStartupTillOffering.TimeSpan();
-    Frame::Interval(1)
-        .First([delay](Unit) { return ServerTimeController::Instance()->TimeSinceLoginTimestamp() >= delay; })
-        .Subscribe([this] { StartObservingCitiesAndMoney(); })
-        .AddTo(*this);
+    const auto hasPassed = [this](Unit) {
+        return ServerTimeController::Instance()->TimeSinceLoginTimestamp() >=
+               rateAppSettings->timeSinceStartupTillOffering.TimeSpan();
+    };
+    Frame::Interval(1).First(hasPassed).Subscribe([this] { StartObservingCitiesAndMoney(); }).AddTo(*this);
 }
 
 void RateAppController::StartObservingCitiesAndMoney() {
@@ -105,7 +105,8 @@ void RateAppController::WatchMoneyInCurrentCity() {
 
 void RateAppController::LaunchOfferingProcess() {
     noScreensSub.Dispose();
-    noScreensSub = Frame::Every().First([](Unit) { return IsCalmMoment(); }).Subscribe([this] { Offer(); }).AddTo(*this);
+    noScreensSub =
+        Frame::Every().First([](Unit) { return IsCalmMoment(); }).Subscribe([this] { Offer(); }).AddTo(*this);
 }
 
 void RateAppController::Offer() {
