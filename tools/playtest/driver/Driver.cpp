@@ -95,18 +95,22 @@ void Driver::Away(double seconds) {
 Vec2 Driver::Reach(std::string_view name) {
     const auto named = FindTarget(name);
     if (!named) throw Failure(fmt::format("there is no target {} now", name));
+    if (const auto point = Reach(*named)) return *point;
+    throw Failure(fmt::format("{} can't be brought into view", name));
+}
 
-    // A name can shift as the view moves, so from here on the object is followed.
-    std::optional<Target> target = named;
+std::optional<Vec2> Driver::Reach(const Target& wanted) {
+    // A name can shift as the view moves, so it is the object that is followed.
+    std::optional<Target> target = wanted;
     for (int drags = 0; target && drags < MostDragsToATarget; ++drags) {
-        if (target->point) return *target->point;
+        if (target->point) return target->point;
         const auto drag = DragIntoView(*target);
         if (!drag) break;
         Drag(drag->from, drag->to, SettlingSeconds);
         Wait(SettlingSeconds);
-        target = FindTarget(named->object);
+        target = FindTarget(wanted.object);
     }
-    throw Failure(fmt::format("{} can't be brought into view", name));
+    return std::nullopt;
 }
 
 void Driver::Hold(Vec2 point, double seconds) {

@@ -17,6 +17,8 @@ namespace Playtest {
 
 using namespace Project;
 
+struct Target;
+
 /// Something that a script or a test asked for can't be done.
 struct Failure : std::runtime_error {
     using runtime_error::runtime_error;
@@ -55,6 +57,8 @@ public:
 
     /// Where a tap reaches the named target, once it has been dragged or scrolled into view.
     Vec2 Reach(std::string_view target);
+    /// The same, but giving nothing if the target goes away or stays out of view.
+    std::optional<Vec2> Reach(const Target& target);
     void Tap(Vec2 point) { Hold(point, 0); }
     void Tap(std::string_view target) { Tap(Reach(target)); }
     void Hold(Vec2 point, double seconds);

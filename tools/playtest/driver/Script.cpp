@@ -10,6 +10,7 @@
 #include "playtest/driver/Bench.h"
 #include "playtest/driver/Snapshot.h"
 #include "playtest/player/Monkey.h"
+#include "playtest/player/Player.h"
 
 namespace Playtest {
 
@@ -67,6 +68,20 @@ struct Command {
     void (*run)(const Call& call);
 };
 
+void PlayUntil(const Call& call) {
+    Player(call.driver).PlayUntil(call.Integer(1), [&](const Arrival& arrival) {
+        std::vector<std::string> bottlenecks;
+        for (const Bottleneck each : arrival.left.bottlenecks) bottlenecks.push_back(EnumName(each));
+        call.Print({{"city", arrival.city},
+                    {"day", arrival.day},
+                    {"activeMinutes", std::lround(arrival.activeSeconds / 60)},
+                    {"left",
+                     {{"activeMinutes", std::lround(arrival.left.activeSeconds / 60)},
+                      {"longestWait", std::lround(arrival.left.longestWait)},
+                      {"bottlenecks", bottlenecks}}}});
+    });
+}
+
 const std::map<std::string, Command> Commands{
     {"wait", {"S", [](const Call& call) { call.driver.Wait(call.Seconds(1)); }}},
     {"tap", {"TARGET", [](const Call& call) { call.driver.Tap(call.Target(1)); }}},
@@ -76,6 +91,8 @@ const std::map<std::string, Command> Commands{
     {"back", {"", [](const Call& call) { call.driver.Back(); }}},
     {"away", {"S", [](const Call& call) { call.driver.Away(call.Seconds(1)); }}},
     {"shot", {"FILE", [](const Call& call) { call.driver.Shot(call.words[1]); }}},
+    {"play", {"S", [](const Call& call) { Player(call.driver).Play(call.Seconds(1)); }}},
+    {"play-until", {"CITY", PlayUntil}},
     {"monkey", {"N", [](const Call& call) { Monkey(call.driver, call.Integer(1)); }}},
     {"bench",
      {"S [GUESTS]",

@@ -1,0 +1,96 @@
+#include "playtest/player/Player.h"
+
+#include "app/Game.h"
+#include "playtest/player/Errands.h"
+#include "world/cities/City.h"
+#include "world/money/MoneyController.h"
+#include "world/realm/Realm.h"
+
+namespace Playtest {
+
+namespace {
+
+constexpr int LastDay = 30;
+constexpr double SittingSeconds = 15 * 60;
+/// After each sitting of a day, the last being the night.
+constexpr double HoursAway[] = {4, 4, 4, 11};
+constexpr double SecondsBetweenTurns = 3;
+/// Between two looks at what changes slowly.
+constexpr double SecondsBetweenRounds = 60;
+
+int CityNumber() {
+    return Game::City().CityNumber();
+}
+
+} // namespace
+
+void Player::Play(double seconds) {
+    Sit(seconds, INT32_MAX);
+}
+
+void Player::PlayUntil(int city, std::function<void(const Arrival&)> onArrival) {
+    report = std::move(onArrival);
+    hands.GetFree();
+    if (city < 1 || city > std::ssize(Game::Realm().Cities())) throw Failure(fmt::format("there is no city {}", city));
+    for (day = 1; day <= LastDay; ++day) {
+        for (const double hours : HoursAway) {
+            Sit(SittingSeconds, city);
+            if (CityNumber() >= city) return;
+            driver.Away(hours * 3600);
+            driver.Step();
+        }
+    }
+    throw Failure(fmt::format("city {} was not reached in {} days", city, LastDay));
+}
+
+void Player::Sit(double seconds, int lastCity) {
+    const double end = (observedAt = Now()) + seconds;
+    for (hands.GetFree(); Now() < end && CityNumber() < lastCity; hands.GetFree()) TakeTurn();
+    Observe();
+}
+
+void Player::TakeTurn() {
+    Observe();
+    const auto next = Game::Realm().NextCity();
+    ClaimQuests(hands);
+    if (next && Game::MoneyController().CanSpend(next->Settings().purchaseCost)) return Relocate();
+
+    Buy(hands, ShoppingList());
+    CollectTents(hands);
+    TakePromotions(hands);
+    if (Now() >= nextRounds) {
+        nextRounds = Now() + SecondsBetweenRounds;
+        if (const auto purchase = BestForGems()) Buy(hands, {*purchase});
+        RunCampaigns(hands);
+    }
+    hands.GetFree();
+    driver.Wait(SecondsBetweenTurns);
+}
+
+void Player::Relocate() {
+    const int left = CityNumber();
+    if (!hands.Open(UiElementType::Relocation, "GameView/Cities") || !hands.Tap("Next")) return;
+    hands.Pause();
+    hands.Tap("Buy");
+    hands.GetFree();
+    if (CityNumber() == left) return;
+
+    const Arrival arrival{CityNumber(), day, activeSeconds, std::exchange(stay, {})};
+    waited = 0;
+    if (report) report(arrival);
+}
+
+void Player::Observe() {
+    const double passed = Now() - std::exchange(observedAt, Now());
+    activeSeconds += passed;
+    stay.activeSeconds += passed;
+    waited = CanAffordAnything() ? 0 : waited + passed;
+    stay.longestWait = std::max(stay.longestWait, waited);
+    stay.bottlenecks.insert(CurrentBottleneck());
+}
+
+double Player::Now() const {
+    return static_cast<double>(driver.Clock().UtcTicks()) / Clock::TicksPerSecond;
+}
+
+} // namespace Playtest

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <set>
+
+#include "playtest/player/Hands.h"
+#include "playtest/player/Shopping.h"
+
+namespace Playtest {
+
+/// How the player's time in one city went.
+struct Stay {
+    double activeSeconds = 0;
+    /// The most seconds on end with nothing to afford.
+    double longestWait = 0;
+    /// Each that was the narrowest at some time.
+    std::set<Bottleneck> bottlenecks;
+};
+
+/// A move to a new city. The day, from 1, and the seconds count from when the player began.
+struct Arrival {
+    int city;
+    int day;
+    double activeSeconds;
+    Stay left;
+};
+
+/// The built-in player: keen and sensible, takes every video and buys no product. It acts only through taps.
+class Player {
+public:
+    explicit Player(Driver& driver) : driver(driver), hands(driver) {}
+
+    /// What it has begun when the time is up, it finishes.
+    void Play(double seconds);
+    /// Four sittings of a quarter of an hour a day. Throws a `Failure` if a month of them is not enough.
+    void PlayUntil(int city, std::function<void(const Arrival&)> onArrival = {});
+
+private:
+    void Sit(double seconds, int lastCity);
+    void TakeTurn();
+    void Relocate();
+    void Observe();
+    double Now() const;
+
+    Driver& driver;
+    Hands hands;
+    std::function<void(const Arrival&)> report;
+    int day = 1;
+    double activeSeconds = 0;
+    Stay stay;
+    double observedAt = 0;
+    double waited = 0;
+    double nextRounds = 0;
+};
+
+} // namespace Playtest
