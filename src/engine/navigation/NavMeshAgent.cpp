@@ -13,6 +13,12 @@ Vec3 Level(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
 
+float LengthFrom(Vec3 start, std::span<const Vec3> corners) {
+    float length = 0;
+    for (const Vec3 corner : corners) length += glm::length(Level(corner - std::exchange(start, corner)));
+    return length;
+}
+
 } // namespace
 
 /// Moves the agents that have a path; those that stand cost nothing.
@@ -86,7 +92,7 @@ void NavMeshAgent::SetPath(NavMeshPath path) {
     // An agent that stands just off the mesh walks onto it instead of jumping there.
     if (glm::distance(Level(position), Level(corners[0])) > 0.01f) corners.insert(corners.begin(), position);
     next = 1;
-    for (size_t i = 1; i < corners.size(); ++i) remaining += glm::length(Level(corners[i] - corners[i - 1]));
+    remaining = LengthFrom(corners[0], Corners().subspan(next));
     Use<Crowd>().Add(*this);
 }
 
@@ -120,6 +126,8 @@ void NavMeshAgent::PlaceObject() {
 
 void NavMeshAgent::Walk(float seconds, const NavMesh& mesh) {
     FollowObject();
+    // An agent that leaves its object alone may have been put back beside it.
+    if (!updatePosition) remaining = LengthFrom(position, Corners().subspan(next));
     Vec3 direction(0);
     for (float stride = speed * seconds; stride > 0 && HasPath();) {
         const Vec3 way = Level(corners[next] - position);

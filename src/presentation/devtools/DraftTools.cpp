@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Fields.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Spline.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Text.h"
 
@@ -67,9 +68,8 @@ void DraftPathMove::Describe(Fields& fields) {
 void DraftPathMove::OnStart() {
     std::vector<Vec3> waypoints;
     for (const auto& path : paths) waypoints.insert(waypoints.end(), path.begin(), path.end());
-    float length = 0;
-    for (std::size_t i = 1; i < waypoints.size(); ++i) length += glm::distance(waypoints[i - 1], waypoints[i]);
-    if (length == 0 || speed <= 0) return;
+    if (waypoints.size() < 2 || speed <= 0) return;
+    const float length = Spline(waypoints).Length();
     tween = Tweens::Path(*target, waypoints, length / speed, true).SetEase(curve).Keep().Pause().AddTo(*this);
 }
 
@@ -91,7 +91,8 @@ void DraftStringTest::ToStringIt() const {
 }
 
 void LightDirection::PrintLightDirection() const {
-    const Vec3 direction = -Object().Forward();
+    // A subtraction, since negating would print zeros as "-0".
+    const Vec3 direction = Vec3(0) - Object().Forward();
     Log::Info("{0}, {1}, {2}", direction.x, direction.y, direction.z);
 }
 

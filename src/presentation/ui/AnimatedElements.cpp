@@ -87,6 +87,7 @@ void TweenAnimationsUIElement::OnShow(const Context&, TransitionMode) {
 }
 
 void TweenAnimationsUIElement::OnHide(TransitionMode) {
+    if (onShowAnimations.empty()) FindAll();
     for (const auto& animation : onShowAnimations) animation->Complete();
 }
 

@@ -33,6 +33,9 @@ private:
     std::vector<std::string> colorNames;
 };
 
+/// Marks a field that names a colour of a library.
+struct ColorStyleAttribute {};
+
 /// Marks an object whose colour was picked from a library.
 class LibraryColorPicker final : public Behaviour {};
 

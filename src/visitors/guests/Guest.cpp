@@ -16,9 +16,26 @@
 #include "visitors/riders/Stable.h"
 #include "visitors/riders/StableBehaviour.h"
 #include "world/cities/City.h"
+#include "world/lockers/LockerSection.h"
 #include "world/lockers/LockerVisits.h"
+#include "world/lockers/LockersRoom.h"
 
 namespace Project {
+namespace {
+
+/// For a visit that was cut short. It waits a frame, so that a city that is closing sends nobody to the locker.
+void ReturnLocker(int index) {
+    const auto room = Game::FindLockersRoom();
+    if (!room) return;
+    const auto giveBack = [index, &room = *room] {
+        if (!room.LockersRoomBehaviour()) return;
+        room.GetLocker(index)->MoveDoor(/*isOccupied*/ false);
+        room.FreeLocker(index);
+    };
+    Frame::AfterFrames(1, giveBack).AddTo(*room);
+}
+
+} // namespace
 
 class Guest::LoadBodyState final : public InterruptibleState {
 public:
@@ -76,6 +93,7 @@ void Guest::Disable() {
     // The end of the visit comes back here.
     if (const auto running = visit; running && !running->IsFinished()) return running->Interrupt(Interruption::Cancel);
     FreeStall();
+    if (lockerIndex >= 0) ReturnLocker(std::exchange(lockerIndex, -1));
     MainController::Disable();
     DestroyEntity();
 }

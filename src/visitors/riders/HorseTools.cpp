@@ -14,6 +14,9 @@ void HorseController::Describe(Fields& fields) {
     fields.Optional("stoppingDistance", stoppingDistance);
     fields.Optional("isGrounded", isGrounded);
     fields.Optional("movementDetected", movementDetected);
+    fields.Optional("walkDistance", walkDistance);
+    fields.Optional("defaultGroundIndex", defaultGroundIndex);
+    fields.Optional("target", target);
 }
 
 void HorseController::SetStoppingDistance(float value) {

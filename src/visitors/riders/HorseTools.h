@@ -33,6 +33,11 @@ public:
     bool HasArrived() const { return hasArrived; }
     void ArriveDestination();
 
+    // For whoever steers the horse.
+    float walkDistance = 1;
+    int defaultGroundIndex = 0;
+    Handle<SceneObject> target;
+
 private:
     void OnStart() override;
     void OnUpdate() override;

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundMixer.h"
 #include "engine/platform/Preferences.h"
 #include "presentation/StageTest.h"
+#include "presentation/ui/UIElement.h"
 
 namespace Testing {
 namespace {
@@ -79,6 +80,26 @@ TEST_F(AudioTest, TheMusicMakesWayForTheFanfareAndReturnsOnlyIfItIsOn) {
     PlayJingleToItsEnd();
     RunSeconds(6);
     EXPECT_EQ(Volume(Bus::Music), 0);
+}
+
+TEST_F(AudioTest, AnElementPlaysTheFirstSoundOfItsModeAndOthersWhileItStays) {
+    audio->Initialize();
+    const auto instanceOf = [](SoundType type) { return Audio::StopSound(type, StopMode::Immediate); };
+    const auto element =
+        Build(R"({ "SimpleElementsContainer": { "useElementHandlers": true }, "PlaySoundUiElementHandler": {
+        "onShowHandlers": [{ "transitionMode": "Next", "soundType": "SwipeLeft" }, { "soundType": "WindowOpen" }],
+        "onStaySounds": ["_01_Running"] } })")
+            ->Get<UIElement>();
+    const auto swipe = instanceOf(SoundType::SwipeLeft), open = instanceOf(SoundType::WindowOpen);
+    const auto loop = instanceOf(SoundType::_01_Running);
+    element->Show({}, TransitionMode::Next);
+    EXPECT_TRUE(swipe->IsPlaying());
+    EXPECT_FALSE(open->IsPlaying());
+    RunSeconds(20);
+    EXPECT_TRUE(loop->IsPlaying());
+    element->Hide();
+    RunSeconds(5);
+    EXPECT_FALSE(loop->IsPlaying());
 }
 
 } // namespace

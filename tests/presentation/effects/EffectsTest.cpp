@@ -1,9 +1,11 @@
+#include "core/input/PointerTriggers.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/StageTest.h"
 #include "presentation/effects/AngrySmileEffect.h"
 #include "presentation/effects/EffectsManager.h"
+#include "presentation/effects/FillEffects.h"
 #include "presentation/effects/ParticleEffects.h"
 #include "presentation/ui/UiManager.h"
 #include "world/money/BigNumber.h"
@@ -124,6 +126,49 @@ TEST_F(EffectsTest, MagnetParticlesVanishAtTheirGoal) {
     EXPECT_GT(particles[0].position.x, 0);
     RunSeconds(0.15f);
     EXPECT_TRUE(particles.empty());
+}
+
+TEST_F(EffectsTest, ATentsCoinBobsFromTheSameHeightEachTime) {
+    const auto coin = Build(R"({ "at": [0, 4, 0], "FoodTentCoinEffect": {} })")->Get<VisualEffect>();
+    for (int round = 0; round < 2; ++round) {
+        coin->Play();
+        RunSeconds(5);
+        EXPECT_NEAR(coin->Object().Position().y, 5, 0.05f);
+        ExpectNear(coin->Object().Forward(), {1, 0, 0}, 0.1f);
+        coin->Stop();
+        RunSeconds(1);
+        EXPECT_FALSE(coin->Object().IsActiveSelf());
+        ExpectNear(coin->Object().Position(), {0, 4, 0});
+    }
+}
+
+TEST_F(EffectsTest, AFillOfConstantSizeStandsOverItsPointInTheGivenRoot) {
+    const auto root = Build(R"({ "Canvas": {}, "children": [{ "name": "Fill", "rect": { "size": 50 }, "panel": "white",
+        "FillImageEffect": { "fillImage": ".", "releaseOnStop": false } }] })");
+    const auto fill = root->Find("Fill");
+    const Vec3 spot{4, 5.5f, -3};
+    fill->Get<VisualEffect>()->Play(FillContext{spot, 2, root->Get<RectTransform>()});
+    RunSeconds(1);
+    EXPECT_NEAR(fill->Get<Image>()->FillAmount(), 0.5f, 0.02f);
+    ExpectNear(fill->Position(), Vec3(Vec2(camera->WorldToScreen(spot)), 0), 0.5f);
+    fill->Get<VisualEffect>()->Stop();
+    EXPECT_FALSE(fill->IsActiveSelf());
+}
+
+TEST_F(EffectsTest, ClicksInQuickSuccessionShowOneEffect) {
+    struct Clickable final : Behaviour, IClickable {
+        Stream<> OnClick() override { return clicks; }
+        Subject<> clicks;
+    };
+    Define("TestBurst", R"({ "ParticleSystem": {}, "SimpleParticlesEffect": { "particles": ".", "duration": -1 } })");
+    const auto source =
+        Build(R"({ "EffectClickHandler": { "clickableSource": ".", "root": ".", "effect": "TestBurst" } })")
+            ->Add<Clickable>();
+    for (const std::size_t shown : {1, 1, 2}) {
+        RunSeconds(0.3f);
+        source->clicks.Emit();
+        EXPECT_EQ(Playing().size(), shown);
+    }
 }
 
 } // namespace

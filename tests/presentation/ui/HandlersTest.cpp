@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "presentation/StageTest.h"
 #include "presentation/ui/UIElement.h"
 
@@ -66,6 +67,49 @@ TEST_F(HandlersTest, TheZoomIsRestoredOnlyAfterAShow) {
     element->Hide();
     RunSeconds(1);
     EXPECT_NEAR(camera->OrthographicSize(), 30, 0.01f);
+}
+
+TEST_F(HandlersTest, DecorationsAndBehavioursFollowTheElement) {
+    const auto element = ElementWith(R"(
+        "BehavioursEnablerShowHandler": { "components": [{ "object": "Glow", "behaviour": "UiGradient" }] },
+        "BehavioursDisablerHideHandler": { "components": [{ "object": "Glow", "behaviour": "UiGradient" }] },
+        "UiGradientShowHandler": { "gradient": "Glow", "color2": "#000000" },
+        "TweenShowHandler": { "tweenAnimations": ["In"] }, "TweenHideHandler": { "tweenAnimations": ["Out"] },
+        "SceneObjectsShowHideHandler": { "sceneObjects": ["Glow"] },
+        "children": [{ "name": "Glow", "panel": "white", "UiGradient": {} },
+            { "name": "In", "TweenAnimation": { "kind": "Scale", "from": 0, "to": 2, "duration": 0.2, "autoPlay": false } },
+            { "name": "Out", "TweenAnimation": { "kind": "Scale", "to": 3, "duration": 0.2, "autoPlay": false } }])");
+    const auto gradient = element->Object().Find("Glow")->Get<UiGradient>();
+    const auto scaleOf = [&](const char* name) { return element->Object().Find(name)->LocalScale().x; };
+    for (int round = 0; round < 2; ++round) {
+        element->Show();
+        EXPECT_TRUE(gradient->IsActiveAndEnabled());
+        EXPECT_EQ(gradient->Colour2(), Colour::Black());
+        EXPECT_EQ(scaleOf("In"), 0);
+        RunSeconds(0.3f);
+        EXPECT_EQ(scaleOf("In"), 2);
+
+        element->Hide();
+        RunSeconds(0.3f);
+        EXPECT_FALSE(gradient->IsEnabled() || gradient->Object().IsActiveSelf());
+        EXPECT_EQ(scaleOf("Out"), 3);
+    }
+}
+
+TEST_F(HandlersTest, ParticlesAreOnOnlyWhileTheirPlaceOverlapsTheFrame) {
+    const auto element = ElementWith(R"("Canvas": {},
+        "OverlapShowHideHandler": { "particles": ["Sparks"], "rectTransform": "Row", "frame": "Frame" },
+        "children": [{ "name": "Sparks" }, { "name": "Frame", "rect": { "size": 100 } }, { "name": "Row", "rect": { "size": 100 } }])");
+    const auto sparks = element->Object().Find("Sparks");
+    element->Show();
+    for (const auto& [x, lit] : {std::pair{99.f, true}, {101.f, false}, {-50.f, true}}) {
+        element->Object().Find("Row")->Get<RectTransform>()->SetAnchoredPosition({x, 0});
+        RunFrames();
+        EXPECT_EQ(sparks->IsActiveSelf(), lit) << x;
+    }
+    element->Hide();
+    RunFrames();
+    EXPECT_FALSE(sparks->IsActiveSelf());
 }
 
 } // namespace

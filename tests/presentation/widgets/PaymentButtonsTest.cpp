@@ -1,12 +1,15 @@
 #include "presentation/widgets/PaymentButtons.h"
 
+#include "app/App.h"
 #include "app/AppServices.h"
 #include "app/Game.h"
 #include "app/ads/RewardedAds.h"
 #include "app/session/SessionController.h"
+#include "app/store/InAppStoreListener.h"
 #include "engine/content/Cloning.h"
 #include "engine/content/Content.h"
 #include "engine/input/EventSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "presentation/widgets/PriceButtons.h"
@@ -154,6 +157,21 @@ TEST_F(PaymentButtonsTest, AVideoButtonServesItsHandlerOnceWithOrWithoutAds) {
     game->Tap(Middle);
     EXPECT_EQ(ads->videos, 1);
     EXPECT_EQ(handler->rewards, 1);
+}
+
+TEST_F(PaymentButtonsTest, APurchaseButtonOpensTheCheckoutOnlyForAProduct) {
+    auto& purchase = Put<PurchaseButton>("BuyButton");
+    purchase.ShowProduct(nullptr);
+    EXPECT_TRUE(purchase.IsBlocked());
+
+    game->Wait(2);
+    const Product* product = App::InApps().GetProduct("gems_handful");
+    ASSERT_TRUE(product);
+    purchase.ShowProduct(product);
+    EXPECT_EQ(purchase.Object().Find("Label")->Get<Text>()->Value(), product->LocalizedPriceString());
+    game->Tap(Middle);
+    game->Wait(1);
+    EXPECT_TRUE(Use<Scene>().Root().Find("Checkout"));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "core/states/Progress.h"
+#include "engine/content/Content.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "presentation/Register.h"
 #include "presentation/ui/AnimatedElements.h"
+#include "presentation/ui/ColorsLibrary.h"
 #include "presentation/ui/TechUi.h"
 #include "presentation/widgets/ProgressBars.h"
 #include "presentation/widgets/SelectionIndicator.h"
@@ -144,6 +146,55 @@ TEST_F(WidgetsTest, TheTechPanelRunsTheButtonsThatItIsGiven) {
     Tap("Toggle");
     Tap("Added");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, DecorationsTurnAndBlendAtTheirOwnPace) {
+    Show(R"({ "name": "Spin", "RotationTween": { "targetRotation": [0, 0, 720], "duration": 8 } },
+            { "name": "Rock", "RotationPingPong": { "targetRotation": [0, 0, 340], "duration": 1.5 } },
+            { "name": "Blend", "panel": "white", "UiGradient": {},
+              "GradientTween": { "gradient": ".", "color1": "#000000", "color2": "#ffffff", "duration1": 1 } })");
+    RunSeconds(1.5f);
+    const auto angleOf = [&](const char* name) { return EulerAngles(canvas->Find(name)->LocalRotation()).z; };
+    EXPECT_NEAR(angleOf("Spin"), 135, 3);
+    EXPECT_NEAR(angleOf("Rock"), -20, 1);
+    EXPECT_NEAR(The<UiGradient>("Blend").Colour1().r, 0.5f, 0.03f);
+}
+
+TEST_F(WidgetsTest, EachLookOfAButtonFollowsItsState) {
+    Show(R"({ "name": "It", "rect": { "size": 200 }, "panel": "white", "TransitionButton": {},
+        "AlphaTransition": { "target": ".", "transitionDuration": 0.1, "disabledAlpha": 0.5 },
+        "MoveTargetTransition": { "target": "Mark", "transitionDuration": 0.1, "pressedPosition": [0, -8] },
+        "SpriteSwapTransition": { "target": "Mark", "normal": "dot.svg", "disabled": "dot-lit.svg" },
+        "ToggleImageTransition": { "image": "Mark", "normalState": true, "pressedState": true },
+        "TintTransition": { "image": "Mark", "pressed": "#000000" },
+        "EffectModeTransition": { "effect": "Mark", "disabledMode": "Grayscale" },
+        "children": [{ "name": "Mark", "rect": { "size": 20 }, "image": "dot.svg", "UiEffect": {} }] })");
+    const Image& mark = The<Image>("Mark");
+    const auto normal = mark.GetSprite();
+    Press({540, 960});
+    RunSeconds(0.2f);
+    EXPECT_EQ(The<Image>("It").Alpha(), 1);
+    EXPECT_EQ(mark.Transform().AnchoredPosition().y, -8);
+    EXPECT_EQ(mark.GetColour(), Colour::Black());
+    EXPECT_EQ(mark.GetSprite(), normal);
+
+    Release({540, 960});
+    The<Button>("It").SetInteractable(false);
+    RunSeconds(0.2f);
+    EXPECT_EQ(The<Image>("It").Alpha(), 0.5f);
+    EXPECT_EQ(mark.Transform().AnchoredPosition().y, 0);
+    EXPECT_NE(mark.GetSprite(), normal);
+    EXPECT_FALSE(mark.IsEnabled());
+    EXPECT_EQ(The<UiEffect>("Mark").Mode(), EffectMode::Grayscale);
+}
+
+TEST_F(WidgetsTest, ALibraryGivesTheFirstColourOfANameOrWhite) {
+    Define("TestColours", R"({ "type": "ColorsLibrary",
+        "colors": [{ "colorName": "Night", "color": "#000000" }, { "colorName": "Night", "color": "#0000ff" }] })");
+    const auto library = Load<ColorsLibrary>("TestColours");
+    EXPECT_EQ(library->GetColor("Night"), Colour::Black());
+    EXPECT_EQ(library->GetColor("night"), Colour::White());
+    EXPECT_THAT(library->ColorNames(), ElementsAre("Night", "Night"));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
         LaunchIntoGame();
         Generator().StopGenerator();
         for (const auto& guest : Guests()) guest->Disable();
-        game->Step();
+        game->Step(2);
     }
 
     static GuestGenerator& Generator() { return Game::GuestGenerator(); }
@@ -71,7 +71,8 @@ protected:
     void ExpectNoTraceOfGuests() {
         EXPECT_THAT(Guests(), IsEmpty());
         EXPECT_THAT(Game::City().GuestsRoot()->GetAllInChildren<MountBehaviour>(), IsEmpty());
-        EXPECT_THAT(FindAllInScene<SimpleHorseController>(), IsEmpty());
+        // The patron's horse comes and goes by itself.
+        for (const auto& horse : FindAllInScene<SimpleHorseController>()) EXPECT_EQ(horse->Object().Name(), "Pegasus");
         EXPECT_EQ(StallsTaken(), 0);
         EXPECT_THAT(log.Take(), IsEmpty());
     }
@@ -253,6 +254,17 @@ TEST_F(GuestDecisionsTest, AGuestWhomNothingCanTakeComplainsAtALocationAndLeaves
     Follow(guest, [&] { wentThere |= glm::distance(guest->Transform()->Position(), place) < 1; });
     EXPECT_TRUE(wentThere);
     EXPECT_EQ(guest->visitedLocations, 0);
+}
+
+TEST_F(GuestTest, AGuestWhoseVisitIsCutShortGivesItsLockerBack) {
+    const auto guest = Generator().SpawnInGym();
+    game->Step(3);
+    ASSERT_GE(guest->lockerIndex, 0);
+    EXPECT_EQ(Game::LockersRoom().OccupiedLockers.Value(), 1);
+
+    guest->Disable();
+    game->Step(2);
+    EXPECT_EQ(Game::LockersRoom().OccupiedLockers.Value(), 0);
 }
 
 } // namespace

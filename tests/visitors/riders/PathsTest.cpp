@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "visitors/VisitorsTest.h"
 #include "visitors/riders/BezierSplineV2.h"
+#include "visitors/riders/HorseTools.h"
 #include "visitors/riders/MountBehaviour.h"
 #include "visitors/riders/SimpleHorseController.h"
 
@@ -121,6 +122,41 @@ TEST_F(HorseTest, ARiderSitsTightGetsOffOnTheMeshAndTakesAPrivateHorseAway) {
     RunFrames(2);
     EXPECT_FALSE(horse);
     EXPECT_TRUE(other);
+}
+
+TEST_F(HorseTest, TheLauncherGallopsToTheEndOfItsPathAndWalksOn) {
+    const auto yard = Build(R"({
+        "DebugBezierAgentLauncher": { "agent": "Steed", "path": "Road", "pathGenerator": "Lane", "waypoints": ["Trough"] },
+        "children": [{ "name": "Steed", "use": "Horse1" }, { "name": "Trough", "at": [20, 0, 10] },
+            { "name": "Road", "SplinePath": { "points": [[0, 0, 0], [20, 0, 0]] } },
+            { "name": "Lane", "at": [5, 0, 5], "SplinePath": {} }] })");
+    RunFrames();
+    yard->Get<DebugBezierAgentLauncher>()->LaunchCombined();
+    RunSeconds(0.5f);
+    EXPECT_THAT(yard->Find("Steed")->Position(), IsAt(Vec3(10, 0, 0)));
+    RunSeconds(2);
+    EXPECT_THAT(yard->Find("Steed")->Position(), IsAt(Vec3(20, 0, 10)));
+}
+
+TEST_F(HorseTest, ASteeredHorseKnowsWhenItHasArrived) {
+    Build(R"({ "at": [100, 0, 0], "walkable": [40, 40] })");
+    const auto steered = Build(R"({ "use": "HorseBody1", "at": [100, 0, 0], "NavMeshAgent": {},
+        "HorseController": { "anim": ".", "agent": "." } })");
+    const auto agent = steered->Get<NavMeshAgent>();
+    RunFrames();
+    agent->SetPath(agent->CalculatePath({110, 0, 0}));
+    RunFrames();
+    EXPECT_FALSE(steered->Get<HorseController>()->HasArrived());
+    EXPECT_THAT(steered->Position(), IsAt(Vec3(100, 0, 0)));
+
+    // It is the animation that moves this horse, so a horse that stands still gets nowhere.
+    RunSeconds(5);
+    EXPECT_FALSE(steered->Get<HorseController>()->HasArrived());
+    for (int step = 1; step <= 100; ++step) {
+        steered->SetPosition({100 + step / 10.f, 0, 0});
+        RunFrames();
+    }
+    EXPECT_TRUE(steered->Get<HorseController>()->HasArrived());
 }
 
 } // namespace

@@ -58,6 +58,11 @@ void ScaleShowHideHandler::Describe(Fields& fields) {
     fields.Optional("hide", hide);
 }
 
+void ScaleShowHideHandler::SetThisTransform() {
+    for (ScaleTweenTransition& each : show) each.transform = &Object();
+    for (ScaleTweenTransition& each : hide) each.transform = &Object();
+}
+
 Transitions ScaleShowHideHandler::ShowHandlers() const {
     return Aimed(show, &ScaleTweenTransition::transform, Handle(&Object()));
 }
@@ -128,13 +133,16 @@ void AnchorsTransitionShowHideHandler::OnHide(UIElement&, TransitionMode) {
     Slide(hideSequence, hideTransition, showAnchors, showToHide);
 }
 
+RectTransform& AnchorsTransitionShowHideHandler::Target() {
+    return rectTransform ? *rectTransform : *Object().GetOrAdd<RectTransform>();
+}
+
 void AnchorsTransitionShowHideHandler::Slide(Tween& sequence, const Transition& transition, AnchorsInfo from,
                                              AnchorsInfo to) {
-    if (!rectTransform) rectTransform = Object().GetOrAdd<RectTransform>();
-    const Tweens::Apply place = [rect = rectTransform, from, to](float t) {
+    const Tweens::Apply place = [rect = Handle(&Target()), from, to](float t) {
         rect->SetAnchors(glm::mix(from.anchorMin, to.anchorMin, t), glm::mix(from.anchorMax, to.anchorMax, t));
     };
-    Tweens::Kill(*rectTransform);
+    Tweens::Kill(Target());
     place(0);
     if (!sequence)
         sequence = transition.Prepare(Tweens::Custom(transition.duration, [place] { return place; })).AddTo(*this);

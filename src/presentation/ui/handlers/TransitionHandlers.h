@@ -26,6 +26,8 @@ protected:
 class ScaleShowHideHandler final : public TransitionsShowHideHandler {
 public:
     void Describe(Fields& fields) override;
+    /// Aims every transition at its own object.
+    void SetThisTransform();
 
 private:
     Transitions ShowHandlers() const override;
@@ -92,7 +94,13 @@ public:
     void OnShow(UIElement&, TransitionMode) override;
     void OnHide(UIElement&, TransitionMode) override;
 
+    // These take the rectangle's present anchors, for slides that have not played yet.
+    void BakeHideAnchors() { hideAnchors = AnchorsInfo::Create(Target()); }
+    void BakeShowAnchors() { showAnchors = AnchorsInfo::Create(Target()); }
+    void BakeShowToHideAnchors() { showToHide = AnchorsInfo::Create(Target()); }
+
 private:
+    RectTransform& Target();
     void Slide(Tween& sequence, const Transition& transition, AnchorsInfo from, AnchorsInfo to);
 
     Handle<RectTransform> rectTransform;
