@@ -1,0 +1,126 @@
+#include <regex>
+
+#include "app/Game.h"
+#include "app/cycle/TechScreenMode.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Inspection.h"
+#include "game/GameTest.h"
+#include "playtest/driver/Targets.h"
+#include "presentation/ui/UiManager.h"
+#include "presentation/widgets/Toggles.h"
+#include "world/cities/City.h"
+#include "world/cities/CityBehaviour.h"
+#include "world/cities/LocationsController.h"
+#include "world/locations/LocationInstance.h"
+#include "world/money/MoneyController.h"
+#include "world/tents/FoodsTentBehaviour.h"
+
+namespace {
+
+using namespace Playtest;
+using enum UiElementType;
+
+/// The game in one language, with every location opened.
+class EveryScreen : public Testing::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        LaunchIntoGame([] { Use<Engine::Settings>().language = GetParam(); });
+    }
+
+    /// Everything that a screen is looked at with.
+    static std::vector<Context> ContextsOf(UiElementType type) {
+        const auto& locations = Game::City().LocationsController()->OpenedLocations;
+        switch (type) {
+            case Location: return {locations.begin(), locations.end()};
+            case Tents: return {Game::City().GameObject()->GetAllInChildren<FoodsTentBehaviour>().at(0)};
+            default: return {Context(1)};
+        }
+    }
+
+    static void ExpectReadable() {
+        static const std::regex raw(R"([A-Z]\w+\.[A-Z]\w+|\[[\w']+\]|[{}]|<\w+=)");
+        for (const ShownText& shown : ShownTexts(true)) {
+            EXPECT_FALSE(shown.clipped) << shown.object->Path() << ": " << shown.text;
+            EXPECT_FALSE(std::regex_search(shown.text, raw)) << shown.object->Path() << ": " << shown.text;
+        }
+    }
+
+    Handle<UIElement> Open(UiElementType type, const Context& context, TransitionMode mode = TransitionMode::OpenOrClose) {
+        UiManager::Instance()->ShowUiElements(type, context, mode);
+        game->Wait(0.4);
+        return UiManager::Instance()->GetActiveUiElement(type);
+    }
+
+    void ReadEveryTab(const UIElement& screen) {
+        ExpectReadable();
+        for (const auto& tab : screen.Object().GetAllInChildren<RadioButton>()) {
+            const auto target = FindTarget(&tab->Object());
+            if (tab->IsSelected() || !target) continue;
+            game->Tap(target->name);
+            game->Wait(0.4);
+            ExpectReadable();
+        }
+    }
+
+    void ExpectGone(const Handle<UIElement>& screen) {
+        game->Wait(0.5);
+        ASSERT_EQ(EnumName(game->Showing()), EnumName(GameView));
+        EXPECT_TRUE(FindTarget("GameView/Earnings")) << "something still covers the main view";
+        for (const ShownText& shown : ShownTexts(true)) {
+            EXPECT_FALSE(screen && shown.object->Path().starts_with(screen->Object().Path())) << shown.text;
+        }
+    }
+
+    void Visit(UiElementType type) {
+        const auto contexts = ContextsOf(type);
+        for (const Context& context : contexts) {
+            const auto screen = Open(type, context);
+            ASSERT_TRUE(screen);
+            ReadEveryTab(*screen);
+            if (HasAny(type, ClosedByTheGame)) {
+                UiManager::Instance()->HideUiElements(type);
+            } else {
+                game->Back();
+            }
+            ExpectGone(screen);
+        }
+
+        const auto forced = Open(type, contexts.front(), TransitionMode::Force);
+        UiManager::Instance()->HideUiElements(type, TransitionMode::Force);
+        ExpectGone(forced);
+        if (HasAny(type, ClosedByTheGame)) return;
+
+        const auto screen = Open(type, contexts.front());
+        const auto close = FindTarget(screen->Object().Find("Close"));
+        ASSERT_TRUE(close) << "it has no button that closes it";
+        game->Tap(close->name);
+        ExpectGone(screen);
+    }
+
+    static constexpr UiElementType ClosedByTheGame = Loading | RelocationLoading | UiElementType::Tutorial | TechMessageScreen | DebugAd;
+    static constexpr UiElementType NoScreens = Unknown | GameView | UiBackground | UiBackground2 | PopupBackground;
+};
+
+TEST_P(EveryScreen, OpensReadsWellAndCloses) {
+    // The longest figures and names: a city well under way, with a few things still to buy.
+    Game::MoneyController().TopUpTo(8.88e29f);
+    for (const auto& location : Game::City().LocationsController()->Locations()) {
+        if (location->LocationType() == LocationType::Thermae) continue;
+        location->Open();
+        for (int level = 0; level < 12 * location->LocationNumber(); ++level) location->UpgradeLevel();
+    }
+    game->Wait(0.5);
+    ExpectReadable();
+
+    for (const UiElementType type : EnumValues<UiElementType>()) {
+        if (!std::has_single_bit(static_cast<unsigned>(type)) || HasAny(type, NoScreens)) continue;
+        SCOPED_TRACE(EnumName(type));
+        Visit(type);
+        UiManager::Instance()->HideUiElements(type | UiBackground);
+    }
+    EXPECT_EQ(game->Errors() + game->Exceptions(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Values("en", "ru"));
+
+} // namespace
