@@ -31,7 +31,7 @@ protected:
     static std::vector<Context> ContextsOf(UiElementType type) {
         const auto& locations = Game::City().LocationsController()->OpenedLocations;
         switch (type) {
-            case Location: return {locations.begin(), locations.end()};
+            case Location: return std::vector<Context>(locations.begin(), locations.end());
             case Tents: return {Game::City().GameObject()->GetAllInChildren<FoodsTentBehaviour>().at(0)};
             default: return {Context(1)};
         }
@@ -105,7 +105,7 @@ TEST_P(EveryScreen, OpensReadsWellAndCloses) {
     // The longest figures and names: a city well under way, with a few things still to buy.
     Game::MoneyController().TopUpTo(8.88e29f);
     for (const auto& location : Game::City().LocationsController()->Locations()) {
-        if (location->LocationType() == LocationType::Thermae) continue;
+        if (location->LocationType() == LocationType::_09_Thermae) continue;
         location->Open();
         for (int level = 0; level < 12 * location->LocationNumber(); ++level) location->UpgradeLevel();
     }

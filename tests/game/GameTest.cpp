@@ -26,9 +26,9 @@ void GameTest::Launch(const std::function<void()>& prepare) {
     game->Start();
 }
 
-void GameTest::LaunchIntoGame() {
+void GameTest::LaunchIntoGame(const std::function<void()>& prepare) {
     using namespace Project;
-    Launch();
+    Launch(prepare);
     Game::Tutorial().Reset();
     for (const auto name : {DimensionName::General, DimensionName::Realm1, DimensionName::GameTemp}) {
         for (const auto& scenario : DimensionsUtility::GetDimension(name).MainControllers<Scenario>())

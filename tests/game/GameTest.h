@@ -18,7 +18,7 @@ protected:
     void Launch(const std::function<void()>& prepare = {});
     /// The same, but skipping to where the player is free: no welcome back, and no scenario for the rest of the
     /// session.
-    void LaunchIntoGame();
+    void LaunchIntoGame(const std::function<void()>& prepare = {});
     /// Ends the running game, if any, without a save, and lets time pass before the next launch.
     void Kill(double secondsOff = 0);
 

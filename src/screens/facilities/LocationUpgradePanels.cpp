@@ -57,9 +57,10 @@ void LocationLevelPanel::UpdateValues(const LocationInstance& location) {
     progressBar->SetValue(isFinal ? 1 : static_cast<float>(level - grade.startLevel) / grade.TotalLevels());
     nextGradeReward->Set(fmt::format("x{}", grade.nextGradePriceFactor));
 
-    nextGradeLabel->SetEnabled(!isFinal);
-    nextGradeReward->SetEnabled(!isFinal);
-    coinPicture->SetEnabled(!isFinal);
+    // The last grade has levels to buy, but no grade after it to promise.
+    nextGradeLabel->SetEnabled(!grade.isFinal);
+    nextGradeReward->SetEnabled(!grade.isFinal);
+    coinPicture->SetEnabled(!grade.isFinal);
     priceButton->Object().SetActive(!isFinal);
     finalState->SetActive(isFinal);
 }
