@@ -110,11 +110,13 @@ void TentUpgradePanel::ShowRegularState(const TentTierInfo& current, std::string
     nextLevelText->Set(LevelText(next));
     currentIncreaseText->Set(std::move(currentChange));
     nextIncreaseText->Set(std::move(nextChange));
+    gemsButton->Object().SetActive(true);
     gemsButton->Show(next.gemsCost);
 }
 
 void TentUpgradePanel::ShowFinalState(const TentTierInfo& current, std::string change) {
     gemsButton->Hide();
+    gemsButton->Object().SetActive(false);
     regularState->SetActive(false);
     finalState->SetActive(true);
     finalLevelText->Set(LevelText(current));
