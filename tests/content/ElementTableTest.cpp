@@ -1,16 +1,13 @@
-#include <fstream>
-#include <sstream>
-
 #include "app/cycle/SaveGameHideHandler.h"
-#include "engine/content/Content.h"
+#include "app/localization/TextScripts.h"
+#include "content/ElementRows.h"
+#include "engine/ui/Canvas.h"
 #include "game/GameTest.h"
 #include "presentation/ui/UiElementsRoot.h"
 #include "presentation/ui/UiManager.h"
 #include "presentation/ui/handlers/ScreenHandlers.h"
 #include "presentation/widgets/PaymentButtons.h"
 #include "presentation/widgets/PriceButtons.h"
-#include "engine/ui/Canvas.h"
-#include "app/localization/TextScripts.h"
 
 namespace {
 
@@ -19,24 +16,11 @@ using namespace Project;
 /// The rules that the templates of the UI manager's table must keep.
 class ElementTable : public testing::Test {
 protected:
-    struct Row {
-        std::string name;
-        std::string canvas;
-        Handle<SceneObject> root;
-        UiElementType type;
-    };
+    using Row = Testing::ElementRow;
 
     ElementTable() {
         PrepareGame({});
-        const auto file = Use<Content>().MainFolder() / "app/Interface.json";
-        std::stringstream text;
-        text << std::ifstream(file).rdbuf();
-        const Json table = Content::Parse(file, text.str())["assets"]["Interface"]["UiManager"]["elementInfos"];
-        for (const Json& info : table) {
-            const std::string name = info["element"];
-            SceneObject& root = const_cast<SceneObject&>(Load<Template>(name)->Root());
-            rows.push_back({name, info.value("scalerType", "ExpandedSafe"), &root, root.Get<UIElement>()->ElementType()});
-        }
+        rows = Testing::ElementRows();
     }
 
     template <class T>
@@ -44,13 +28,15 @@ protected:
         return row.root->GetAllInChildren<T>(Inactive::Include);
     }
 
-    /// Higher is drawn later.
-    std::pair<int, std::ptrdiff_t> Depth(UiElementType type) const {
-        const auto row = std::ranges::find(rows | std::views::reverse, type, &Row::type);
-        if (row == rows.rend()) throw std::runtime_error("The table has no " + EnumName(type));
-        int order = row->canvas == "ExpandedRaw" ? 200 : row->canvas == "ScaledByHeight" ? 100 : 0;
-        if (const auto own = row->root->Get<Canvas>(); own && own->overrideSorting) order = own->sortingOrder;
-        return {order, rows.rend() - row};
+    /// The sorting order and then the place in the table, of a type's last row. Higher is drawn later.
+    std::pair<int, int> Depth(UiElementType type) const {
+        for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
+            if (rows[i].type != type) continue;
+            if (const auto own = rows[i].root->Get<Canvas>(); own && own->overrideSorting)
+                return {own->sortingOrder, i};
+            return {rows[i].canvas == "ExpandedRaw" ? 200 : rows[i].canvas == "ScaledByHeight" ? 100 : 0, i};
+        }
+        throw std::runtime_error("The table has no " + EnumName(type));
     }
 
     VirtualClock clock;
@@ -74,7 +60,9 @@ TEST_F(ElementTable, PriceButtonsAreLeftToTheirPanels) {
     struct Children : UiElementsRoot {
         static const auto& Of(const UiElementsRoot& root) { return root.*&Children::uiElements; }
     };
-    const auto isPriced = [](const Handle<UIElement>& element) { return element.As<PriceButton>() || element.As<GemsButton>(); };
+    const auto isPriced = [](const Handle<UIElement>& element) {
+        return element.As<PriceButton>() || element.As<GemsButton>();
+    };
     for (const Row& row : rows) {
         for (const auto& element : AllIn<UIElement>(row)) {
             if (isPriced(element)) {
@@ -89,6 +77,15 @@ TEST_F(ElementTable, PriceButtonsAreLeftToTheirPanels) {
 TEST_F(ElementTable, WhatMustBeSeenFirstIsOnTop) {
     EXPECT_LT(Depth(UiElementType::GameView).second, Depth(UiElementType::WelcomeBack).second);
     EXPECT_LT(Depth(UiElementType::Loading), Depth(UiElementType::TechMessageScreen));
+    const int consent = Load<Template>("ConsentDialog")->Root().Get<Canvas>()->sortingOrder;
+    EXPECT_GT(consent, Depth(UiElementType::TechMessageScreen).first);
+}
+
+TEST_F(ElementTable, LoadingCanBeShownBeforeThereIsALanguage) {
+    for (const Row& row : rows) {
+        if (row.type != UiElementType::Loading) continue;
+        EXPECT_TRUE(AllIn<TextScript>(row).empty()) << row.name;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <regex>
 
 #include "app/Game.h"
+#include "app/ads/RewardedAds.h"
 #include "app/cycle/TechScreenMode.h"
+#include "content/ElementRows.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Inspection.h"
 #include "game/GameTest.h"
@@ -11,14 +13,24 @@
 #include "world/cities/City.h"
 #include "world/cities/CityBehaviour.h"
 #include "world/cities/LocationsController.h"
+#include "world/entrances/EntranceZone.h"
 #include "world/locations/LocationInstance.h"
 #include "world/money/MoneyController.h"
+#include "world/promotions/FastTrainingsPromotion.h"
+#include "world/promotions/GalleyWithGladiators.h"
 #include "world/tents/FoodsTentBehaviour.h"
 
 namespace {
 
 using namespace Playtest;
 using enum UiElementType;
+
+struct IdleHandler final : IRewardedAdHandler {
+    Project::AdSource AdSource() const override { return {}; }
+    bool IsAvailable() const override { return true; }
+    void OnSuccess() override {}
+    void OnFail() override {}
+};
 
 /// The game in one language, with every location opened.
 class EveryScreen : public Testing::GameTest, public testing::WithParamInterface<const char*> {
@@ -33,7 +45,11 @@ protected:
         switch (type) {
             case Location: return std::vector<Context>(locations.begin(), locations.end());
             case Tents: return {Game::City().GameObject()->GetAllInChildren<FoodsTentBehaviour>().at(0)};
-            default: return {Context(1)};
+            case TechMessageScreen: return {0, 1, 2, 3};
+            case HeroesAdventures: return {0, 1};
+            case GalleyPopup: return {Game::FindGalleyWithGladiators()};
+            case DebugAd: return {std::make_shared<IdleHandler>()};
+            default: return {Context()};
         }
     }
 
@@ -45,7 +61,8 @@ protected:
         }
     }
 
-    Handle<UIElement> Open(UiElementType type, const Context& context, TransitionMode mode = TransitionMode::OpenOrClose) {
+    Handle<UIElement> Open(UiElementType type, const Context& context,
+                           TransitionMode mode = TransitionMode::OpenOrClose) {
         UiManager::Instance()->ShowUiElements(type, context, mode);
         game->Wait(0.4);
         return UiManager::Instance()->GetActiveUiElement(type);
@@ -97,7 +114,8 @@ protected:
         ExpectGone(screen);
     }
 
-    static constexpr UiElementType ClosedByTheGame = Loading | RelocationLoading | UiElementType::Tutorial | TechMessageScreen | DebugAd;
+    static constexpr UiElementType ClosedByTheGame =
+        Loading | RelocationLoading | UiElementType::Tutorial | TechMessageScreen | DebugAd;
     static constexpr UiElementType NoScreens = Unknown | GameView | UiBackground | UiBackground2 | PopupBackground;
 };
 
@@ -112,13 +130,18 @@ TEST_P(EveryScreen, OpensReadsWellAndCloses) {
     game->Wait(0.5);
     ExpectReadable();
 
-    for (const UiElementType type : EnumValues<UiElementType>()) {
-        if (!std::has_single_bit(static_cast<unsigned>(type)) || HasAny(type, NoScreens)) continue;
-        SCOPED_TRACE(EnumName(type));
-        Visit(type);
-        UiManager::Instance()->HideUiElements(type | UiBackground);
+    for (const auto& row : Testing::ElementRows()) {
+        if (HasAny(row.type, NoScreens)) continue;
+        SCOPED_TRACE(row.name);
+        Visit(row.type);
+        UiManager::Instance()->HideUiElements(row.type | UiBackground);
     }
     EXPECT_EQ(game->Errors() + game->Exceptions(), 0);
+}
+
+TEST_P(EveryScreen, ARefusedFirstRequestLeavesNothingStanding) {
+    EXPECT_FALSE(Open(Location, {}));
+    ExpectGone(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Values("en", "ru"));

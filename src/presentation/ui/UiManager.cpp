@@ -8,8 +8,12 @@
 namespace Project {
 namespace {
 
+const UIElement& PatternOf(const ElementInfo& info) {
+    return *info.element.Load()->Root().Get<UIElement>();
+}
+
 UiElementType TypeOf(const ElementInfo& info) {
-    return info.element.Load()->Root().Get<UIElement>()->ElementType();
+    return PatternOf(info).ElementType();
 }
 
 bool Exists(const Handle<UIElement>& element) {
@@ -41,7 +45,9 @@ void UiManager::ShowUiElements(UiElementType type, const Context& context, Trans
     if (wantsToBeAlone && IsShowing(UiElementType::SoloOpenScreen)) return;
 
     for (std::size_t row = 0; row < elements.size(); ++row) {
-        if (HasAny(TypeOf(elementInfos[row]), type)) ElementAt(row)->Show(context, mode);
+        if (!HasAny(TypeOf(elementInfos[row]), type)) continue;
+        // One that was made only to refuse the context would stand there, with nothing to close it.
+        if (Exists(elements[row]) || PatternOf(elementInfos[row]).CanShow(context)) ElementAt(row)->Show(context, mode);
     }
 }
 
