@@ -1,6 +1,7 @@
 #include "presentation/devtools/DraftTools.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "presentation/StageTest.h"
 
@@ -38,6 +39,14 @@ TEST_F(DraftToolsTest, NumbersAndLightAreLogged) {
     EXPECT_THAT(log.Take(Log::Level::Info),
                 testing::ElementsAre("0.5 Current Culture", "0.5 Invariant Culture", "0.50 0.00", ".5 #.##",
                                      "0.50 0.00 Invariant Culture", "0, 0, -1"));
+}
+
+TEST_F(DraftToolsTest, AWornItemTakesTheBonesOfTheBodyAboveIt) {
+    const auto body = Build(R"({ "SkinnedMeshRenderer": {}, "children": [
+        { "name": "head" }, { "shape": "box", "colour": "white", "bone": "head" },
+        { "name": "Helmet", "SkinnedMeshRenderer": {}, "DraftEquipItem": {},
+          "children": [{ "name": "head" }, { "shape": "box", "colour": "white", "bone": "head" }] }] })");
+    EXPECT_EQ(body->Find("Helmet")->Get<SkinnedMeshRenderer>()->Bones(), body->Get<SkinnedMeshRenderer>()->Bones());
 }
 
 } // namespace

@@ -112,5 +112,20 @@ TEST_F(HandlersTest, ParticlesAreOnOnlyWhileTheirPlaceOverlapsTheFrame) {
     EXPECT_FALSE(sparks->IsActiveSelf());
 }
 
+TEST_F(HandlersTest, ACanvasLetsPointersThroughAtOnceAndSurvivesAQuickReopening) {
+    const auto element = ElementWith(
+        R"("Canvas": {}, "GraphicRaycaster": {}, "CanvasShowHandler": {}, "CanvasHideHandler": { "delay": 0.5 })");
+    const auto canvas = element->Object().Get<Canvas>();
+    element->Hide();
+    EXPECT_FALSE(element->Object().Get<GraphicRaycaster>()->IsEnabled());
+    EXPECT_TRUE(canvas->IsEnabled());
+    element->Show();
+    RunSeconds(1);
+    EXPECT_TRUE(canvas->IsEnabled());
+    element->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(canvas->IsEnabled());
+}
+
 } // namespace
 } // namespace Testing

@@ -197,5 +197,17 @@ TEST_F(WidgetsTest, ALibraryGivesTheFirstColourOfANameOrWhite) {
     EXPECT_THAT(library->ColorNames(), ElementsAre("Night", "Night"));
 }
 
+TEST_F(WidgetsTest, AnimationsRestartAtEachShowAndEndAtEachHide) {
+    Show(R"({ "name": "It", "TweenAnimationsUIElement": {},
+              "TweenAnimation": { "kind": "Scale", "from": 0.5, "to": 2, "autoPlay": false } })");
+    auto& element = The<UIElement>("It");
+    for (int round = 0; round < 2; ++round) {
+        element.Hide();
+        EXPECT_EQ(element.Object().LocalScale().x, 2);
+        element.Show();
+        EXPECT_EQ(element.Object().LocalScale().x, 0.5f);
+    }
+}
+
 } // namespace
 } // namespace Testing
