@@ -1,14 +1,15 @@
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/session/SessionController.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Inspection.h"
 #include "game/GameTest.h"
 #include "playtest/driver/Snapshot.h"
 #include "playtest/driver/Targets.h"
 #include "presentation/actionviews/UiActionViewCamera.h"
 #include "presentation/camera/CameraController.h"
-#include "engine/render/Camera.h"
 #include "presentation/ui/UiManager.h"
 #include "screens/facilities/Rates.h"
 #include "screens/hud/Alarms.h"
@@ -23,6 +24,7 @@
 #include "world/money/GemsController.h"
 #include "world/money/MasterOfCoins.h"
 #include "world/money/MoneyController.h"
+#include "world/realm/Realm.h"
 
 namespace {
 
@@ -193,6 +195,34 @@ TEST_F(FacilityScreens, TheMainViewFollowsTheWalletAndWhatThePlayerOwns) {
     game->Step(2);
     Tap("GameView/More_games");
     EXPECT_THAT(Use<Device>().OpenedUrls(), ElementsAre("https://example.org/game"));
+}
+
+TEST_F(FacilityScreens, TheScreensServeTheNextCityAfterAMove) {
+    SetCoins(1e15f);
+    Location(1).Open();
+    for (const auto* opener : {"World/Running", "GameView/Earnings"}) {
+        Tap(opener);
+        game->Back();
+        game->Wait(0.4);
+    }
+    Game::Realm().PurchaseAndRelocate();
+    const auto hasArrived = [this] {
+        const auto city = Game::FindCity();
+        return city && city->CityNumber() == 2 && Game::SessionController().GetSessionState() == SessionState::InGame &&
+               game->IsShowing(UiElementType::GameView);
+    };
+    ASSERT_TRUE(game->WaitUntil(hasArrived, 120));
+    game->Wait(3);
+
+    SetCoins(1e6f);
+    EXPECT_TRUE(Shown("1 M"));
+    Tap("GameView/Earnings");
+    Tap("EarningsScreen/EarningsRow/Buy");
+    EXPECT_EQ(Location(1).Status(), LocationAvailabilityStatus::AlreadyOpened);
+    Tap("EarningsScreen/Close");
+    Tap("World/Running");
+    Tap(BuyLevel);
+    EXPECT_EQ(Location(0).Level.Value(), 1);
 }
 
 TEST(Rates, ChangeColourAtTheirThresholds) {
