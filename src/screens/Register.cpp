@@ -4,11 +4,17 @@
 #include "screens/facilities/Register.h"
 #include "screens/hud/Register.h"
 #include "screens/mechanics/Register.h"
+#include "screens/promotions/Register.h"
+#include "screens/stable/Register.h"
+#include "screens/store/Register.h"
 
 namespace Project {
 
 void RegisterScreens(Engine::Types& types) {
     RegisterHud(types);
+    RegisterStore(types);
+    RegisterPromotions(types);
+    RegisterStableScreen(types);
     RegisterHeroScreens(types);
     RegisterMechanicScreens(types);
     RegisterFacilityScreens(types);

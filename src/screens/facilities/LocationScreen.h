@@ -18,6 +18,7 @@ public:
     void Describe(Fields& fields) override;
     UiElementType ElementType() const override { return UiElementType::Location; }
     bool CanShow(const Context& context) const override;
+    const LocationPtr& ShownLocation() const { return locationInstance; }
 
 private:
     void OnCreated() override;

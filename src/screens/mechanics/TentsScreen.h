@@ -17,6 +17,7 @@ public:
     void Describe(Fields& fields) override;
     UiElementType ElementType() const override { return UiElementType::Tents; }
     bool CanShow(const Context& context) const override;
+    const Handle<FoodsTentBehaviour>& ShownTent() const { return foodsTent; }
 
     void ShowNext();
     void ShowPrevious();
