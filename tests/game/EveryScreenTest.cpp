@@ -13,11 +13,10 @@
 #include "world/cities/City.h"
 #include "world/cities/CityBehaviour.h"
 #include "world/cities/LocationsController.h"
-#include "world/entrances/EntranceZone.h"
 #include "world/locations/LocationInstance.h"
 #include "world/money/MoneyController.h"
-#include "world/promotions/FastTrainingsPromotion.h"
 #include "world/promotions/GalleyWithGladiators.h"
+#include "world/promotions/Patron.h"
 #include "world/tents/FoodsTentBehaviour.h"
 
 namespace {
@@ -63,9 +62,20 @@ protected:
 
     Handle<UIElement> Open(UiElementType type, const Context& context,
                            TransitionMode mode = TransitionMode::OpenOrClose) {
+        if (type == PatronPopup) {
+            const auto& patron = Game::FindPatronMechanicBehaviour()->State;
+            game->WaitUntil([&] { return patron.Value() == PromotionState::Available; }, 600);
+        }
         UiManager::Instance()->ShowUiElements(type, context, mode);
         game->Wait(0.4);
         return UiManager::Instance()->GetActiveUiElement(type);
+    }
+
+    static std::optional<Target> CloseButtonOf(const UIElement& screen) {
+        for (const auto* name : {"Close", "Decline"}) {
+            if (const auto target = FindTarget(screen.Object().Find(name))) return target;
+        }
+        return std::nullopt;
     }
 
     void ReadEveryTab(const UIElement& screen) {
@@ -108,7 +118,8 @@ protected:
         if (HasAny(type, ClosedByTheGame)) return;
 
         const auto screen = Open(type, contexts.front());
-        const auto close = FindTarget(screen->Object().Find("Close"));
+        ASSERT_TRUE(screen);
+        const auto close = CloseButtonOf(*screen);
         ASSERT_TRUE(close) << "it has no button that closes it";
         game->Tap(close->name);
         ExpectGone(screen);
