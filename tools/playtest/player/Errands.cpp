@@ -68,7 +68,7 @@ bool Buy(Hands& hands, const Purchase& purchase) {
             return hands.Open(Screen::Lockers, Game::LockersRoom().GameObject()) && hands.TapOften("Size/Buy", count);
         case Goods::Prestige:
             return hands.Open(Screen::Marketing, "GameView/Marketing") && hands.TapOften("For sale/Buy", count);
-        case Goods::Stable: return OpenStable(hands) && hands.Tap("Upgrade");
+        case Goods::Stable: return OpenStable(hands) && hands.Tap("StableScreen/Buy");
     }
     return false;
 }
@@ -105,10 +105,10 @@ void CollectTents(Hands& hands) {
 
 void TakePromotions(Hands& hands) {
     const std::pair<const IRewardedPromotionSource*, const char*> offers[] = {
-        {&Game::GalleyWithGladiators(), "Promotions/Galley"},
-        {&*Game::PatronMechanicController().Behavior(), "Promotions/Patron"},
-        {&Game::EntranceZone(), "Promotions/Fast entrance"},
-        {Game::City().FastTrainingsPromotion().get(), "Promotions/Fast trainings"},
+        {&Game::GalleyWithGladiators(), "GameView/Galley"},
+        {&*Game::PatronMechanicController().Behavior(), "GameView/Patron"},
+        {&Game::EntranceZone(), "GameView/Fast entrance"},
+        {Game::City().FastTrainingsPromotion().get(), "GameView/Fast trainings"},
     };
     for (const auto& [source, button] : offers) {
         if (source->State.Value() != PromotionState::Available) continue;

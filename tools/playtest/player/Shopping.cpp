@@ -22,6 +22,8 @@ namespace {
 
 /// Nobody weighs up what costs less than this many minutes of income.
 constexpr double PocketChangeMinutes = 0.02;
+/// A new location is worth more than it earns at first, since its levels are cheap.
+constexpr double NewLocationPromise = 3;
 constexpr int LongestList = 400;
 
 /// Near the lesser of the two, but each always counts a little. Otherwise neither of two equal limits would seem worth
@@ -139,6 +141,7 @@ public:
     /// The minutes in which an offer earns its cost back. A level may do so as a step towards the next grade.
     double Payback(const Offer& offer) const {
         const double payback = offer.cost / Gain(offer.purchase);
+        if (offer.purchase.goods == Goods::Location) return payback / NewLocationPromise;
         if (offer.purchase.goods != Goods::Level) return payback;
 
         const Site& site = sites[offer.purchase.index];
