@@ -1,6 +1,7 @@
 #include "visitors/Register.h"
 
 #include "core/serialization/RegisterAliases.h"
+#include "visitors/adventures/AdventuresMechanic.h"
 #include "visitors/agents/AnimationCommandBuffer.h"
 #include "visitors/agents/MoveToTargetBehaviour.h"
 #include "visitors/agents/MovementSystem.h"
@@ -10,6 +11,10 @@
 #include "visitors/guests/DisableOnClickBehaviour.h"
 #include "visitors/guests/GuestGenerator.h"
 #include "visitors/guests/Routes.h"
+#include "visitors/heroes/HeroTent.h"
+#include "visitors/heroes/HeroesMechanic.h"
+#include "visitors/heroes/SkillsConfig.h"
+#include "visitors/heroes/TrainingsController.h"
 #include "visitors/interactions/InteractionPositions.h"
 #include "visitors/riders/BezierSplineV2.h"
 #include "visitors/riders/HaveYouEverSeenStable.h"
@@ -43,12 +48,27 @@ void RegisterRiders(Types& types) {
     types.Add<BezierSplineV2, SplineAgent, BezierPathAgent, HorseController, SplineHorse, DebugBezierAgentLauncher>();
 }
 
+void RegisterHeroes(Types& types) {
+    RegisterAliases<Hero, HeroSettingsComponent, HeroStatusComponent>(types);
+    RegisterAliases<HeroesMechanic, HeroesMechanicSettings, HeroesMechanicStatus, TrainingsController>(types);
+    types.Add<HeroBehaviour, HeroTentInputHandler, SkillsConfig>();
+}
+
+void RegisterAdventures(Types& types) {
+    RegisterAliases<Adventure, AdventureSettings, AdventureAvailabilitySettings, AdventureStatusComponent>(types);
+    RegisterAliases<AdventuresMechanic, AdventuresMechanicSettings, AdventuresStatusComponent,
+                    AdventuresStatisticsComponent, AdventureStatistics>(types);
+    types.Add<CoinsReward, GemsReward, IncomeReward, LocationReward, HeroReward, RewardsConfig, RanksConfig>();
+}
+
 } // namespace
 
 void RegisterVisitors(Types& types) {
     RegisterAgents(types);
     RegisterGuests(types);
     RegisterRiders(types);
+    RegisterHeroes(types);
+    RegisterAdventures(types);
 }
 
 } // namespace Project

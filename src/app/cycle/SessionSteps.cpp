@@ -67,7 +67,7 @@ StateList AroundControllerSteps(StateList before, const StateList& after) {
         InitEach({TypeAlias::SessionController}),
         State<InitOrCreate>(TypeAlias::Tutorial),
         State<LoadCurrentRealmState>(),
-        InitEach({TypeAlias::LocationArchetype, TypeAlias::City, TypeAlias::Stable, TypeAlias::FoodsTentMechanic}),
+        InitEach({TypeAlias::LocationArchetype, TypeAlias::City, TypeAlias::HeroesMechanic, TypeAlias::AdventuresMechanic, TypeAlias::Stable, TypeAlias::FoodsTentMechanic}),
         InitAny({TypeAlias::Hero}),
         State<SetLoadingState>(0.85f),
         State<PrepareCurrentCityState>(),

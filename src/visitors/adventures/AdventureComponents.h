@@ -54,9 +54,9 @@ public:
 
     /// Even after it has been won with gold.
     bool repeatable = true;
-    bool restrictedByCity = false;
+    /// The first city that offers it.
     CityType cityType = CityType::None;
-    bool restrictedByAdventure = false;
+    /// If set, it comes only once that one has been won with gold.
     BlueprintRef requiredCompletedAdventure;
 };
 

@@ -44,6 +44,8 @@ struct SkillRequirementValue {
 /// A place for one hero in an adventure.
 struct SkillRequirement {
     void Describe(Fields& fields);
+    /// In place of `values`, `"bottomValues": [8, 4, 0]` makes tiers with the skill's stock jokes.
+    void Read(const Node& node);
 
     bool HeroAssigned() const { return hero != nullptr; }
     RewardRank GetRewardRank() const { return GetHeroResult().rank; }

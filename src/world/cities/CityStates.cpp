@@ -11,7 +11,9 @@
 #include "core/time/TimeSystem.h"
 #include "engine/navigation/NavMesh.h"
 #include "presentation/camera/CameraStates.h"
+#include "visitors/adventures/AdventuresMechanic.h"
 #include "visitors/guests/GuestGenerator.h"
+#include "visitors/heroes/HeroesMechanic.h"
 #include "visitors/riders/Stable.h"
 #include "world/cities/City.h"
 #include "world/pets/Pets.h"
@@ -64,6 +66,8 @@ public:
         Game::DoggoMechanic().Enable();
         Game::Tutorial().Enable();
         Game::QuestsController().Enable();
+        Game::HeroesMechanic().Enable();
+        Game::AdventuresMechanic().Enable();
         Game::Stable().Enable();
         machine.StateCompleted(*this);
     }

@@ -76,13 +76,15 @@ void Realm::CreateEntities() {
     for (const auto& city : realmEntities->cities) {
         ECF::CreateWithEntityBuilder<City>(city.id, dimension)->SetCityStatus(CityStatus::Locked);
     }
+    ECF::CreateWithEntityBuilder(realmEntities->heroesMechanic.id, dimension);
+    ECF::CreateWithEntityBuilder(realmEntities->adventuresMechanic.id, dimension);
     ECF::CreateWithEntityBuilder(realmEntities->stableMechanic.id, dimension);
     ECF::CreateWithEntityBuilder(realmEntities->foodTentsMechanic.id, dimension);
 }
 
 std::optional<BrimbleError> Realm::FindEntities() {
     const Dimension& dimension = entity->GetDimension();
-    for (const TypeAlias mechanic : {TypeAlias::Stable, TypeAlias::FoodsTentMechanic}) {
+    for (const TypeAlias mechanic : {TypeAlias::HeroesMechanic, TypeAlias::AdventuresMechanic, TypeAlias::Stable, TypeAlias::FoodsTentMechanic}) {
         if (!dimension.FirstEntityOfType(mechanic)) return Missing(mechanic, dimension);
     }
 

@@ -32,6 +32,8 @@ void RealmStatusComponent::LoadBinary(BinaryReader& reader) {
 void RealmEntitiesComponent::Describe(Fields& fields) {
     fields("cities", cities);
     fields("locationArchetypes", locationArchetypes);
+    fields("heroesMechanic", heroesMechanic);
+    fields("adventuresMechanic", adventuresMechanic);
     fields("stableMechanic", stableMechanic);
     fields("foodTentsMechanic", foodTentsMechanic);
 }

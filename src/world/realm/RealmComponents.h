@@ -50,6 +50,8 @@ public:
 
     std::vector<BlueprintRef> cities;
     std::vector<BlueprintRef> locationArchetypes;
+    BlueprintRef heroesMechanic;
+    BlueprintRef adventuresMechanic;
     BlueprintRef stableMechanic;
     BlueprintRef foodTentsMechanic;
 };
