@@ -16,5 +16,7 @@ void CollectTents(Hands& hands);
 void TakePromotions(Hands& hands);
 /// Marketing's, the stable's and the VIP campaign.
 void RunCampaigns(Hands& hands);
+/// Claims adventures, sends teams on new ones, and trains whoever is idle.
+void SeeToHeroes(Hands& hands);
 
 } // namespace Playtest

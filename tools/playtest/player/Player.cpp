@@ -62,6 +62,7 @@ void Player::TakeTurn() {
         nextRounds = Now() + SecondsBetweenRounds;
         if (const auto purchase = BestForGems()) Buy(hands, {*purchase});
         RunCampaigns(hands);
+        SeeToHeroes(hands);
     }
     hands.GetFree();
     driver.Wait(SecondsBetweenTurns);
