@@ -16,6 +16,7 @@
 #include "world/money/AdsController.h"
 #include "world/money/MasterOfCoins.h"
 #include "world/money/OfferContexts.h"
+#include "world/money/OfflineIncomeController.h"
 
 namespace Project {
 
@@ -78,6 +79,11 @@ void LambPanel::OnHide(TransitionMode mode) {
     particles->Hide();
     particles2->Hide();
     OfferPanel::OnHide(mode);
+}
+
+void BuyManagerPanel::OnShow(const Context&, TransitionMode) {
+    const Reactive<bool>& hasManager = Game::OfflineIncomeController().HasManager;
+    hasManager.Value() ? SetOwned(true) : Offer(hasManager, {});
 }
 
 void NoAdsPanel::OnShow(const Context& context, TransitionMode) {

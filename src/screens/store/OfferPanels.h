@@ -44,6 +44,11 @@ private:
     Handle<ParticlesElement> particles2;
 };
 
+/// The offer of the manager.
+class BuyManagerPanel final : public OfferPanel {
+    void OnShow(const Context& context, TransitionMode mode) override;
+};
+
 /// The offer of a game without ads. Its context is a `NoAdsOfferContext`.
 class NoAdsPanel final : public OfferPanel {
     void OnShow(const Context& context, TransitionMode mode) override;

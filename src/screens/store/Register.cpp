@@ -9,7 +9,7 @@
 namespace Project {
 
 void RegisterStore(Types& types) {
-    types.Add<ShowStoreButton, StoreLongread, StoreScreen, LambPanel, NoAdsPanel>();
+    types.Add<ShowStoreButton, StoreLongread, StoreScreen, LambPanel, BuyManagerPanel, NoAdsPanel>();
     types.Add<LambLongreadPurchase, ManagerLongreadPurchase, NoAdsLongreadPurchase, CombosPanel, CombosTitle>();
     types.Add<ConsumableProductPanel, CoinsPurchasePanel, GemsGravityTest>();
     types.AddNamed<Longread::ComboManagerLamb>("ComboManagerLamb");

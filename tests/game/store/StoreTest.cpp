@@ -62,6 +62,7 @@ TEST_F(Store, LastingProductsAreSoldOnceSurviveACrashAndAreRestored) {
         {"GameView/Store", "Store/Combos/Bundles/Manager_and_lamb", "manager lamb ", 300},
         {"GameView/Store", "Store/Combos/Bundles/Everything", "manager lamb no-ads ", 1200},
         {"GameView/Offers/Lamb", "LambOffer/Body", "lamb ", 300},
+        {"GameView/Offers/Manager", "ManagerOffer/Body", "manager ", 0},
         {"GameView/Offers/No_ads", "NoAdsOffer/Body", "no-ads ", 0},
     };
     const auto& data = options.launch.dataFolder;
