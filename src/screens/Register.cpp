@@ -1,12 +1,14 @@
 #include "screens/Register.h"
 
-#include "screens/heroes/Register.h"
 #include "screens/facilities/Register.h"
+#include "screens/heroes/Register.h"
 #include "screens/hud/Register.h"
 #include "screens/mechanics/Register.h"
 #include "screens/promotions/Register.h"
+#include "screens/relocation/Register.h"
 #include "screens/stable/Register.h"
 #include "screens/store/Register.h"
+#include "screens/welcome/Register.h"
 
 namespace Project {
 
@@ -18,6 +20,8 @@ void RegisterScreens(Engine::Types& types) {
     RegisterHeroScreens(types);
     RegisterMechanicScreens(types);
     RegisterFacilityScreens(types);
+    RegisterRelocationScreens(types);
+    RegisterWelcomeBack(types);
 }
 
 } // namespace Project

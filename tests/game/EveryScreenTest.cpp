@@ -72,7 +72,7 @@ protected:
     }
 
     static std::optional<Target> CloseButtonOf(const UIElement& screen) {
-        for (const auto* name : {"Close", "Decline"}) {
+        for (const auto* name : {"Close", "Decline", "Continue"}) {
             if (const auto target = FindTarget(screen.Object().Find(name))) return target;
         }
         return std::nullopt;

@@ -61,6 +61,7 @@ public:
     BigNumber WithManagerIncome() const { return withManagerIncome; }
 
     void OnGameLoaded();
+    bool CanTakeBonus() const { return !incomeAdded && !bonusIncomeApplied; }
     /// Multiplies the offer, which `AddIncome` then pays.
     void IncreaseForAds();
     /// Multiplies the offer and pays it.
@@ -71,7 +72,6 @@ public:
     Reactive<bool> HasManager;
 
 private:
-    bool CanTakeBonus() const { return !incomeAdded && !bonusIncomeApplied; }
     void CalculateOfflineIncome();
 
     std::shared_ptr<DateTimeComponent> lastOnline;

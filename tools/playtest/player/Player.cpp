@@ -70,9 +70,9 @@ void Player::TakeTurn() {
 
 void Player::Relocate() {
     const int left = CityNumber();
-    if (!hands.Open(UiElementType::Relocation, "GameView/Cities") || !hands.Tap("Next")) return;
+    if (!hands.Open(UiElementType::Relocation, "GameView/Cities") || !hands.Tap("RelocationScreen/Next")) return;
     hands.Pause();
-    hands.Tap("Buy");
+    hands.Tap("RelocationScreen/Buy");
     hands.GetFree();
     if (CityNumber() == left) return;
 

@@ -1,0 +1,55 @@
+#include "playtest/player/Player.h"
+
+#include "game/GameTest.h"
+#include "playtest/driver/Snapshot.h"
+#include "playtest/player/Monkey.h"
+
+namespace {
+
+using namespace Playtest;
+using namespace testing;
+
+class PlayerTest : public Testing::GameTest {
+protected:
+    void TearDown() override { EXPECT_THAT(log.Take(), IsEmpty()); }
+
+    std::vector<Arrival> PlayUntil(int city) {
+        std::vector<Arrival> arrivals;
+        Player(*game).PlayUntil(city, [&](const Arrival& arrival) { arrivals.push_back(arrival); });
+        return arrivals;
+    }
+};
+
+TEST_F(PlayerTest, TroyTakesAboutHalfAnHourWithAlwaysSomethingToBuy) {
+    Launch();
+    const auto arrivals = PlayUntil(2);
+    ASSERT_THAT(arrivals, SizeIs(1));
+    const Stay& troy = arrivals[0].left;
+    EXPECT_THAT(troy.activeSeconds / 60, AllOf(Ge(20), Le(40)));
+    EXPECT_LE(troy.longestWait, 90);
+    EXPECT_THAT(troy.bottlenecks, SizeIs(4));
+}
+
+TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
+    if (!RELEASE_BUILD) GTEST_SKIP() << "Days of play take too long without the optimizer";
+    Launch();
+    const auto arrivals = PlayUntil(9);
+    ASSERT_THAT(arrivals, SizeIs(8));
+    EXPECT_THAT(arrivals.back().day, AllOf(Ge(7), Le(14)));
+    for (std::size_t i = 1; i < arrivals.size(); ++i) {
+        // The sitting in which a move falls blurs the minutes a little.
+        EXPECT_GE(arrivals[i].left.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
+    }
+}
+
+TEST_F(PlayerTest, AGameThatAMonkeyHasHadCanStillBePlayed) {
+    Launch();
+    for (int round = 0; round < 2; ++round) {
+        Monkey(*game, 400);
+        if (game->HasQuit()) Launch();
+        Player(*game).Play(240);
+    }
+    EXPECT_GT(Snapshot(*game)["incomePerMinute"], 1000);
+}
+
+} // namespace
