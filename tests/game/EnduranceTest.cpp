@@ -50,6 +50,7 @@ protected:
         while (Game::Marketing().UpgradeBrandPrestige()) {
         }
         game->Step(3);
+        SkipIntoGame();
     }
 
     static void Save() {

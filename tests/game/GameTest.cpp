@@ -27,8 +27,12 @@ void GameTest::Launch(const std::function<void()>& prepare) {
 }
 
 void GameTest::LaunchIntoGame(const std::function<void()>& prepare) {
-    using namespace Project;
     Launch(prepare);
+    SkipIntoGame();
+}
+
+void GameTest::SkipIntoGame() {
+    using namespace Project;
     Game::Tutorial().Reset();
     for (const auto name : {DimensionName::General, DimensionName::Realm1, DimensionName::GameTemp}) {
         for (const auto& scenario : DimensionsUtility::GetDimension(name).MainControllers<Scenario>())

@@ -19,6 +19,8 @@ protected:
     /// The same, but skipping to where the player is free: no welcome back, and no scenario for the rest of the
     /// session.
     void LaunchIntoGame(const std::function<void()>& prepare = {});
+    /// That skip alone, for the lessons that later cities bring.
+    void SkipIntoGame();
     /// Ends the running game, if any, without a save, and lets time pass before the next launch.
     void Kill(double secondsOff = 0);
 

@@ -17,6 +17,10 @@ void PrintTo(BigNumber amount, std::ostream* out) {
 void WorldTest::SetUp() {
     LaunchIntoGame();
     ASSERT_THAT(log.Take(), testing::IsEmpty());
+    EmptyTheCity();
+}
+
+void WorldTest::EmptyTheCity() {
     Game::GuestGenerator().StopGenerator();
     for (const auto& guest : Game::GameState().Temp().GetEntitiesByType(TypeAlias::Guest)) guest->Disable();
 }

@@ -30,6 +30,7 @@ protected:
     std::vector<std::shared_ptr<Guest>> SpawnInGym(int count);
     /// Guests on their way to the gates.
     static void SpawnWalkIns(int count);
+    static void EmptyTheCity();
     static int GuestsAlive();
     static void SetFarewell(const BlueprintRef& scenario);
     /// Moves to the next city without a farewell.

@@ -29,6 +29,7 @@ protected:
         RaiseTo(Running(), Heroes().Settings().level);
         ASSERT_FALSE(Heroes().Enabled().Value());
         Relocate();
+        EmptyTheCity();
         for (const auto& scenario : Game::GameState().Realm1().MainControllers<Scenario>()) scenario->Disable();
         RaiseTo(Running(), Heroes().Settings().level - 1);
         ASSERT_FALSE(Heroes().Enabled().Value());
