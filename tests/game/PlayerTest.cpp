@@ -1,8 +1,11 @@
 #include "playtest/player/Player.h"
 
+#include "app/Game.h"
 #include "game/GameTest.h"
 #include "playtest/driver/Snapshot.h"
 #include "playtest/player/Monkey.h"
+#include "world/locations/LocationArchetype.h"
+#include "world/realm/Realm.h"
 
 namespace {
 
@@ -40,6 +43,14 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
         // The sitting in which a move falls blurs the minutes a little.
         EXPECT_GE(arrivals[i].left.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
     }
+
+    int coaches = 0;
+    int researchTiers = 0;
+    for (const auto& archetype : Game::Realm().LocationArchetypes()) {
+        coaches += archetype->HasCoach();
+        researchTiers += archetype->ResearchGrade.Value().tierIndex;
+    }
+    EXPECT_GE(std::min(coaches, researchTiers), 4);
 }
 
 TEST_F(PlayerTest, AGameThatAMonkeyHasHadCanStillBePlayed) {
