@@ -11,6 +11,7 @@
 #include "engine/services/LocalServices.h"
 #include "presentation/Register.h"
 #include "screens/Register.h"
+#include "screens/application/Splash.h"
 #include "visitors/Register.h"
 #include "world/Register.h"
 
@@ -18,7 +19,7 @@ namespace Project {
 
 namespace {
 
-constexpr auto FirstScene = "GameScene";
+constexpr auto SplashScene = "SplashScene";
 
 void LoadSettings(const std::filesystem::path& chosen) {
     const auto usual = Use<DataFolder>().Path() / "settings.json";
@@ -45,8 +46,8 @@ void PrepareGame(const LaunchOptions& options) {
     for (const auto* folder : {"content", "generated"}) Use<Content>().AddFolder(Files::ProgramFolder() / folder);
 }
 
-void StartGame() {
-    Instantiate(TemplateRef{FirstScene});
+void StartGame(bool withSplash) {
+    Instantiate(TemplateRef{withSplash ? SplashScene : SplashScript::GameScene});
 }
 
 } // namespace Project

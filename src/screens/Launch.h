@@ -19,6 +19,6 @@ struct LaunchOptions {
 void PrepareGame(const LaunchOptions& options);
 
 /// Brings in the first scene, whose scripts start everything else in the next frame.
-void StartGame();
+void StartGame(bool withSplash = true);
 
 } // namespace Project

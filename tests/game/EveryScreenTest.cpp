@@ -10,6 +10,7 @@
 #include "playtest/driver/Targets.h"
 #include "presentation/ui/UiManager.h"
 #include "presentation/widgets/Toggles.h"
+#include "screens/tutorial/TutorialInfo.h"
 #include "world/cities/City.h"
 #include "world/cities/CityBehaviour.h"
 #include "world/cities/LocationsController.h"
@@ -45,6 +46,9 @@ protected:
             case Location: return std::vector<Context>(locations.begin(), locations.end());
             case Tents: return {Game::City().GameObject()->GetAllInChildren<FoodsTentBehaviour>().at(0)};
             case TechMessageScreen: return {0, 1, 2, 3};
+            case UiElementType::Tutorial:
+                return {
+                    TutorialInfo{SpeakerMode::NewSpeaker, Character::OracleNeutral, LocalizableText("Lesson.Voyage")}};
             case HeroesAdventures: return {0, 1};
             case GalleyPopup: return {Game::FindGalleyWithGladiators()};
             case DebugAd: return {std::make_shared<IdleHandler>()};

@@ -9,11 +9,24 @@
 #include "app/scenarios/Scenario.h"
 #include "app/scenarios/Tutorial.h"
 #include "app/session/SessionController.h"
+#include "core/blueprints/EntityBuilder.h"
 #include "core/entities/Dimension.h"
+#include "engine/scene/Frame.h"
 #include "engine/services/FileAnalytics.h"
 #include "presentation/ui/UiManager.h"
 
 namespace Testing {
+namespace {
+
+/// Blueprints can be read only once start-up has made the asset system.
+void DropFirstLessons() {
+    using namespace Project;
+    Frame::Every(Phase::EndOfFrame).First([](Unit) { return App::IsInited(); }).Subscribe([] {
+        EntityBuilder::Find("Troy")->Get<ScenariosComponent>()->scenarios.clear();
+    });
+}
+
+} // namespace
 
 GameTest::GameTest() {
     options.launch.dataFolder = folder.Path();
@@ -22,8 +35,9 @@ GameTest::GameTest() {
 void GameTest::Launch(const std::function<void()>& prepare) {
     Kill();
     game.emplace(options);
+    if (!asShipped) DropFirstLessons();
     if (prepare) prepare();
-    game->Start();
+    game->Start(/*withSplash*/ asShipped);
 }
 
 void GameTest::LaunchIntoGame(const std::function<void()>& prepare) {

@@ -29,6 +29,8 @@ protected:
     /// The names of the design events among the reports to GameAnalytics.
     std::vector<std::string> TakeDesignEvents();
 
+    /// Whether a launch has the splash, and a new game the first city's lessons.
+    bool asShipped = false;
     LogCapture log;
     TemporaryFolder folder;
     Playtest::Options options;

@@ -14,6 +14,7 @@ using namespace testing;
 
 class PlayerTest : public Testing::GameTest {
 protected:
+    PlayerTest() { asShipped = true; }
     void TearDown() override { EXPECT_THAT(log.Take(), IsEmpty()); }
 
     std::vector<Arrival> PlayUntil(int city) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "playtest/driver/Targets.h"
 #include "presentation/ui/UiManager.h"
+#include "screens/application/Splash.h"
 
 namespace Playtest {
 
@@ -29,6 +30,11 @@ bool IsLoading() {
     return App::IsInited() && App::GameCycleController().IsLoading();
 }
 
+bool IsSplashOver() {
+    const auto splash = FindInScene<SplashScript>();
+    return !splash || !splash->IsEnabled();
+}
+
 bool IsAskingForConsent() {
     const auto dialog = FindInScene<ConsentDialog>();
     return dialog && dialog->IsShowing();
@@ -41,9 +47,10 @@ Driver::Driver(const Options& options) : fps(options.fps), clock(options.now), r
     PrepareGame(options.launch);
 }
 
-void Driver::Start() {
-    StartGame();
+void Driver::Start(bool withSplash) {
+    StartGame(withSplash);
     WaitUntilLoaded();
+    WaitUntil(IsSplashOver, LongestLoad);
 }
 
 void Driver::Quit() {

@@ -41,7 +41,7 @@ public:
     explicit Driver(const Options& options = {});
 
     /// Starts the game and waits until it has loaded.
-    void Start();
+    void Start(bool withSplash = true);
     /// As closing the window does.
     void Quit();
     bool HasQuit() const;

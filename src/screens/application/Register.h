@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class Types;
+}
+
+namespace Project {
+
+void RegisterAppScreens(Engine::Types& types);
+
+} // namespace Project
