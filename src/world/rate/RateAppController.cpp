@@ -110,6 +110,8 @@ void RateAppController::LaunchOfferingProcess() {
 }
 
 void RateAppController::Offer() {
+    // With no store page there is nowhere to rate the game.
+    if (Use<Settings>().links.store.empty()) return;
     SequenceSSM::CreateAndRun({
         State<CheckInGame>(),
         State<ShowUiElements>(UiElementType::Rate),

@@ -1,3 +1,4 @@
+#include "engine/platform/Settings.h"
 #include "game/mechanics/MechanicsTest.h"
 #include "presentation/ui/UiManager.h"
 #include "world/rate/RateAppController.h"
@@ -11,6 +12,7 @@ protected:
 
     /// Each launch reads the settings anew.
     static void AskInTheFirstCities(int afterMinutes = 0) {
+        Use<Settings>().links.store = "https://example.org/laurels";
         auto& settings = *Game::SessionController().GetEntity().Require<RateAppSettings>();
         settings.timeSinceStartupTillOffering.minutes = afterMinutes;
         settings.rateConditionsInfos = {{CityType::_01_Troy, Threshold}, {CityType::_02_Delphi, Threshold}};
