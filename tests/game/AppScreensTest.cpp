@@ -35,7 +35,8 @@ TEST_F(AppScreensTest, EverySplashLoadsTheGameAndGetsOutOfTheWay) {
         game->Wait(0.4);
         EXPECT_FALSE(logo && logo->IsEnabled());
         game->WaitUntilLoaded();
-        EXPECT_EQ(game->Showing(), UiElementType::GameView);
+        EXPECT_TRUE(game->IsShowing(UiElementType::GameView));
+        EXPECT_FALSE(game->IsShowing(UiElementType::Loading));
     }
     EXPECT_EQ(LoadGameSceneV2::LogoRect({1080, 2340}).min, Vec2(378, 937));
     EXPECT_NEAR(LoadGameSceneV2::LogoRect({1536, 2048}).Width(), 324 * 2048 / 1920.f, 0.01);
@@ -91,14 +92,16 @@ TEST_F(AppScreensTest, BackAsksBeforeQuitting) {
 
 TEST_F(AppScreensTest, EachAnswerToTheRatePromptIsReportedOnce) {
     for (const std::string answer : {"Close", "Rate"}) {
-        TakeDesignEvents();
         UiManager::Instance()->ShowUiElements(UiElementType::Rate);
         game->Wait(0.5);
         Tap("RateScreen/" + answer);
         EXPECT_FALSE(game->IsShowing(UiElementType::Rate));
-        EXPECT_THAT(TakeDesignEvents(), ElementsAre(HasSubstr(answer == "Rate" ? "Accept" : "Decline")));
+        std::vector<std::string> reports;
+        for (const auto& report : TakeReports("AppMetrica")) {
+            if (report["name"] == "rate_us") reports.push_back(report.dump());
+        }
+        EXPECT_THAT(reports, ElementsAre(HasSubstr(answer == "Rate" ? "accepted" : "declined")));
     }
-    log.Take();
 }
 
 TEST_F(AppScreensTest, AMessageOffersEitherOneRetryOrTheUpdate) {

@@ -205,6 +205,7 @@ TEST_F(FacilityScreens, TheScreensServeTheNextCityAfterAMove) {
         game->Back();
         game->Wait(0.4);
     }
+    Game::City().GetEntity().Require<CitySettingsComponent>()->relocationScenario = {};
     Game::Realm().PurchaseAndRelocate();
     const auto hasArrived = [this] {
         const auto city = Game::FindCity();

@@ -15,7 +15,8 @@ protected:
     void FollowLesson() {
         game->Wait(2);
         for (int step = 0; step < 40 && App::InputController().IsRestricted(); ++step) {
-            if (const auto targets = Playtest::Targets(); !targets.empty()) game->Tap(targets.back().name);
+            const auto targets = Playtest::Targets();
+            targets.empty() ? game->Tap(Vec2(5, 5)) : game->Tap(targets.back().name);
             game->Wait(1);
         }
         ASSERT_FALSE(App::InputController().IsRestricted());

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/input/InputController.h"
-#include "playtest/driver/Targets.h"
 #include "core/controllers/ECF.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Inspection.h"
+#include "playtest/driver/Targets.h"
 #include "screens/heroes/SkillPanels.h"
 #include "visitors/adventures/AdventuresMechanic.h"
 #include "visitors/heroes/HeroesMechanic.h"
@@ -45,7 +45,7 @@ protected:
         game->Wait(2);
         for (int step = 0; step < 80 && App::InputController().IsRestricted(); ++step) {
             const auto targets = Playtest::Targets();
-            if (!targets.empty()) game->Tap(targets.back().name);
+            targets.empty() ? game->Tap(Vec2(5, 5)) : game->Tap(targets.back().name);
             game->Wait(1);
         }
         ASSERT_FALSE(App::InputController().IsRestricted());
@@ -349,7 +349,8 @@ TEST_P(EveryTale, FitsItsCardAndItsPopups) {
 
     for (const BlueprintRef& blueprint : Mechanic().Settings().adventures) {
         SCOPED_TRACE(blueprint.id);
-        const auto adventure = ECF::CreateWithEntityBuilder<Adventure>(blueprint.id, Mechanic().GetEntity().GetDimension());
+        const auto adventure =
+            ECF::CreateWithEntityBuilder<Adventure>(blueprint.id, Mechanic().GetEntity().GetDimension());
         adventure->Initialize();
         Mechanic().Adventures.Insert(0, adventure);
         game->Step();

@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "app/input/InputController.h"
+#include "app/scenarios/Scenario.h"
 #include "app/scenarios/Tutorial.h"
-#include "engine/content/Content.h"
+#include "app/session/GameState.h"
+#include "core/controllers/ECF.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -85,6 +87,9 @@ TEST_P(StoryTest, ItCanBeFollowedFromTroyToIthaca) {
         EXPECT_GT(Follow(), 0) << EnumName(type) << " " << level;
         CloseScreens();
     }
+
+    ECF::CreateWithEntityBuilder<Scenario>("BothPetsThanks", Game::GameState().Temp())->Initialize();
+    EXPECT_GE(Follow(), 2);
 
     while (Game::Realm().NextCityExists() && !HasFailure()) {
         const std::size_t before = heard.size();
