@@ -79,7 +79,7 @@ TEST_F(SavesTest, PatchesAddWhatAnOldSaveLacksOnce) {
     const auto oldSave = [&](int currentCityIndex) {
         const auto state = App::AllSavesController().AutoSave()->ReadSaveData().gameState;
         for (const char* id : {"Athens", "Olympia", "Ithaca", "Carthage", "Home", "Thermae", "HorseRacing", "Stable",
-                               "ThermaeLocation"}) {
+                               "ThermaeLocation", "HeroesMechanic", "AdventuresMechanic"}) {
             if (const EntityPtr entity = state->Realm1().GetEntityByBlueprint(id)) entity->Destroy();
         }
         state->Realm1().FirstEntityOfType(TypeAlias::Realm)->Get<CitiesStatusComponent>()->currentCityIndex =

@@ -1,13 +1,17 @@
 #include "app/App.h"
+#include "app/session/SessionController.h"
 #include "engine/reactive/MessageBroker.h"
 #include "game/store/ShopperTest.h"
 #include "presentation/effects/AngrySmileMessage.h"
+#include "presentation/ui/UiManager.h"
 #include "visitors/riders/Stable.h"
 #include "world/cities/City.h"
 #include "world/entrances/EntranceZone.h"
+#include "world/money/MoneyController.h"
 #include "world/promotions/FastTrainingsPromotion.h"
 #include "world/promotions/GalleyWithGladiators.h"
 #include "world/promotions/Patron.h"
+#include "world/realm/Realm.h"
 
 namespace {
 
@@ -102,6 +106,37 @@ TEST_F(PromotionScreens, AReloadLeavesNoPopupAndNoClock) {
         EXPECT_THAT(Texts(), Not(Contains(MatchesRegex("0:[0-9][0-9]"))));
         EXPECT_EQ(game->Errors() + game->Exceptions(), 0);
         LaunchIntoGame();
+    }
+}
+
+TEST_F(PromotionScreens, ARelocationOrAReloadEndsWhateverRunsOrIsOpen) {
+    const auto inGame = [] { return Game::SessionController().GetSessionState() == SessionState::InGame; };
+    for (const auto screen :
+         {UiElementType::Quests, UiElementType::Store, UiElementType::Stable, UiElementType::VipCampaign}) {
+        for (const bool relocate : {true, false}) {
+            for (const Offer& offer : Offers) Await(offer);
+            for (const Offer& offer : Offers) {
+                offer.source().OnMakingDecision();
+                offer.source().OnReward();
+            }
+            UiManager::Instance()->ShowUiElements(screen);
+            game->Wait(3);
+            if (relocate) {
+                Game::City().GetEntity().Require<CitySettingsComponent>()->relocationScenario = {};
+                Game::MoneyController().AddMoney(Game::Realm().NextCity()->Settings().purchaseCost * 2.f);
+                Game::Realm().PurchaseAndRelocate();
+                ASSERT_TRUE(game->WaitUntil(inGame, 30));
+            } else {
+                game->Away(30);
+            }
+            game->Wait(3);
+            for (const Offer& offer : Offers)
+                EXPECT_NE(offer.source().State.Value(), PromotionState::Active) << offer.name;
+            EXPECT_FALSE(game->IsShowing(screen));
+            EXPECT_EQ(game->Errors() + game->Exceptions(), 0);
+            game->Quit();
+            LaunchIntoGame();
+        }
     }
 }
 

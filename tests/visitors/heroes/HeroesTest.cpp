@@ -110,6 +110,14 @@ TEST_F(HeroesTest, ATrainingOutlastsAnAbsenceButNotARelocation) {
     EXPECT_EQ(TrainingsLeft(), 8);
 }
 
+TEST_F(HeroesTest, ATrainingGoesOnAfterAShortAbsence) {
+    Trainings().GoTraining(Odysseus(), Race);
+    ComeBackAfter(1);
+    EXPECT_TRUE(Odysseus()->IsTraining().Value());
+    game->Wait(40);
+    EXPECT_EQ(Odysseus()->SkillValue(Race), 2);
+}
+
 TEST_F(HeroesTest, MidnightFillsTheAllowanceAndKeepsWhatWasBought) {
     Trainings().GoTraining(Odysseus(), Race);
     ComeBackAfter(24 * Hour);
