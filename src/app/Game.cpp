@@ -8,8 +8,8 @@
 #include "engine/reactive/MessageBroker.h"
 #include "presentation/effects/EffectsManager.h"
 #include "world/cities/City.h"
-#include "world/realm/Realm.h"
 #include "world/promotions/Patron.h"
+#include "world/realm/Realm.h"
 
 namespace Project::Game {
 

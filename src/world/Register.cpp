@@ -26,18 +26,18 @@
 #include "world/money/MoneyController.h"
 #include "world/money/MoneySteps.h"
 #include "world/money/OfflineIncomeController.h"
-#include "world/promotions/FastTrainingsPromotion.h"
-#include "world/queues/QueueController.h"
-#include "world/realm/Realm.h"
-#include "world/spots/GroupSpot.h"
-#include "world/spots/RacingTraningSpot.h"
-#include "world/spots/SimpleTrainingSpot.h"
 #include "world/pets/Pets.h"
+#include "world/promotions/FastTrainingsPromotion.h"
 #include "world/promotions/GalleyWithGladiators.h"
 #include "world/promotions/Patron.h"
 #include "world/quests/QuestKinds.h"
 #include "world/quests/QuestsController.h"
+#include "world/queues/QueueController.h"
 #include "world/rate/RateAppController.h"
+#include "world/realm/Realm.h"
+#include "world/spots/GroupSpot.h"
+#include "world/spots/RacingTraningSpot.h"
+#include "world/spots/SimpleTrainingSpot.h"
 #include "world/tents/FoodsTentBehaviour.h"
 #include "world/tents/FoodsTentMechanic.h"
 #include "world/vip/VipCampaign.h"
@@ -86,13 +86,15 @@ void RegisterFacilities(Types& types) {
 void RegisterSideMechanics(Types& types) {
     RegisterAliases<GalleyWithGladiators, GalleyMechanicSettings, GalleyWithGladiatorsBehaviour>(types);
     RegisterAliases<PatronMechanicController, PatronMechanicSettings, PatronMechanicBehaviour>(types);
-    RegisterAliases<FoodsTentMechanic, FoodTentsSettings, TentsStatusComponent, TentStatus, FoodsTentMechanicBehaviour>(types);
+    RegisterAliases<FoodsTentMechanic, FoodTentsSettings, TentsStatusComponent, TentStatus, FoodsTentMechanicBehaviour>(
+        types);
     RegisterAliases<LambMechanic, LambMechanicBehaviour, DoggoMechanic, DoggoMechanicBehaviour>(types);
     types.Add<FoodsTentBehaviour, FoodTentForceReady, LambBehaviour, DoggoBehaviour>();
     RegisterAliases<VipCampaign, VipCampaignSettingsComponent, VipCampaignStatusComponent>(types);
     RegisterAliases<RateAppController, RateAppSettings, RateAppStatusComponent>(types);
     RegisterAliases<QuestsController, QuestsComponent, QuestsStatusComponent, QuestFoodsTentStatusComponent>(types);
-    types.Add<LocationLevelUpgrade, TrainingSpotsUpgrade, PurchaseLocation, OpenEntrances, UpgradeEntrance, CollectFoodsTentIncome, Relocation>();
+    types.Add<LocationLevelUpgrade, TrainingSpotsUpgrade, PurchaseLocation, OpenEntrances, UpgradeEntrance,
+              CollectFoodsTentIncome, Relocation>();
 }
 
 } // namespace

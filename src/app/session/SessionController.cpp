@@ -13,8 +13,8 @@
 #include "world/money/GemsController.h"
 #include "world/money/MasterOfCoins.h"
 #include "world/money/OfflineIncomeController.h"
-#include "world/realm/Realm.h"
 #include "world/rate/RateAppController.h"
+#include "world/realm/Realm.h"
 #include "world/vip/VipCampaign.h"
 
 namespace Project {

@@ -2,8 +2,8 @@
 
 #include "app/Game.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "presentation/widgets/SelectionIndicator.h"
 #include "presentation/widgets/Toggles.h"
 #include "world/cities/City.h"

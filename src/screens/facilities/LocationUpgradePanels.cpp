@@ -5,9 +5,9 @@
 #include "app/App.h"
 #include "app/localization/CommonLocalizationKeys.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "presentation/widgets/PriceButtons.h"
 #include "presentation/widgets/ProgressBars.h"
 #include "screens/facilities/Units.h"
@@ -44,7 +44,9 @@ void LocationLevelPanel::Describe(Fields& fields) {
 
 void LocationLevelPanel::OnShow(const LocationPtr& location) {
     LocationUpgradeLevel::OnShow(location);
-    location->Level.AsUnit().Merge(location->CurrentGrade.AsUnit()).UntilPurge(*this).Subscribe([this, location] { UpdateValues(*location); });
+    location->Level.AsUnit().Merge(location->CurrentGrade.AsUnit()).UntilPurge(*this).Subscribe([this, location] {
+        UpdateValues(*location);
+    });
 }
 
 void LocationLevelPanel::UpdateValues(const LocationInstance& location) {
@@ -97,7 +99,8 @@ void UpgradeEquipElement::SetState(const SpotsGrade& grade) {
     const bool needsLevel = !grade.isFinal && locationInstance->Level.Value() < grade.nextRequiredLevel;
     blockObject->SetActive(needsLevel);
     if (needsLevel) {
-        block->Set(upgradeLevelFirst.Localize() + " " + App::CommonLocalizationKeys().LevelShortLocalized(grade.nextRequiredLevel));
+        block->Set(upgradeLevelFirst.Localize() + " " +
+                   App::CommonLocalizationKeys().LevelShortLocalized(grade.nextRequiredLevel));
     }
     button->SetBlocked(needsLevel || grade.isFinal);
     if (!grade.isFinal) button->SetPrice(grade.nextUpgradeCost);

@@ -4,9 +4,9 @@
 
 #include "core/utilities/Strings.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "presentation/widgets/PaymentButtons.h"
 #include "screens/facilities/LocationElement.h"
 #include "world/locations/LocationArchetype.h"
@@ -87,8 +87,9 @@ void ResearchPanel::OnHide(TransitionMode) {
 void ResearchPanel::SetResearch() {
     const ResearchGrade& grade = archetype->ResearchGrade.Value();
     locationLevel->Set(RomanNumbers::ToRoman(grade.tierIndex + 1));
-    bonusText->Set(grade.isFinal ? fmt::format("+{}%", grade.currentResearchPercentage)
-                                 : fmt::format("+{}% >> +{}%", grade.currentResearchPercentage, grade.nextResearchPercentage));
+    bonusText->Set(grade.isFinal
+                       ? fmt::format("+{}%", grade.currentResearchPercentage)
+                       : fmt::format("+{}% >> +{}%", grade.currentResearchPercentage, grade.nextResearchPercentage));
     SetOffer(*gemsButton, *finalState, grade.isFinal, grade.cost);
 }
 

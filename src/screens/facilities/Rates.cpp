@@ -4,9 +4,9 @@
 
 #include "app/Game.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "visitors/riders/Stable.h"
 #include "world/cities/City.h"
 #include "world/cities/LocationsController.h"
@@ -68,7 +68,8 @@ RateType EntranceQueueRate::RateFor(int queueLength) const {
 
 void EntranceQueueRate::OnShow(const Context& context, TransitionMode) {
     const auto entrance = context.Require<std::shared_ptr<Entrance>>();
-    entrance->QueueLengthReactive().UntilPurge(*this).Subscribe([this](int length) { rate->SetText(std::to_string(length)).SetRate(RateFor(length)); });
+    entrance->QueueLengthReactive().UntilPurge(*this).Subscribe(
+        [this](int length) { rate->SetText(std::to_string(length)).SetRate(RateFor(length)); });
 }
 
 void EntranceQueuesRate::Describe(Fields& fields) {
@@ -116,7 +117,9 @@ void GuestsFlowRate::Refresh() {
     } else {
         rate->SetText(whole(marketing.PedestriansFlow));
     }
-    rate->SetRate(marketing.IsLastPrestigeGrade() ? RateType::Green : RateFor(Game::MoneyController().MoneyLeft(), marketing.NextPrestigeGradeCost()));
+    rate->SetRate(marketing.IsLastPrestigeGrade()
+                      ? RateType::Green
+                      : RateFor(Game::MoneyController().MoneyLeft(), marketing.NextPrestigeGradeCost()));
 }
 
 void GymCapacityRate::Describe(Fields& fields) {

@@ -17,7 +17,8 @@
 namespace Project {
 
 void RegisterFacilityScreens(Types& types) {
-    types.Add<LocationGenericUiScreen, LocationMainSection, LocationActionView, LocationRewardPanel, LocationIncomePanel>();
+    types.Add<LocationGenericUiScreen, LocationMainSection, LocationActionView, LocationRewardPanel,
+              LocationIncomePanel>();
     types.Add<GradeInfoPanel, LocationUpgradeLevel, LocationLevelPanel, UpgradeEquipElement, UpgradeDurationElement>();
     types.Add<CoachPanel, ResearchPanel>();
     types.Add<EntranceZoneScreen, EntrancePanel, LockersRoomScreen, LockersUpgradePanel, LockersRoomActionView>();

@@ -48,7 +48,8 @@ void MoneyPanel::Describe(Fields& fields) {
 }
 
 void MoneyPanel::ShowSelf(const Context&, TransitionMode) {
-    Game::MoneyController().Money.UntilPurge(*this).Subscribe([this](BigNumber money) { moneyText->Set(money.ToString()); });
+    Game::MoneyController().Money.UntilPurge(*this).Subscribe(
+        [this](BigNumber money) { moneyText->Set(money.ToString()); });
     Game::GemsController().Gems.UntilPurge(*this).Subscribe([this](int gems) { gemsText->Set(std::to_string(gems)); });
 }
 
@@ -59,7 +60,8 @@ void IncomeRewardIndicator::Describe(Fields& fields) {
 }
 
 void IncomeRewardIndicator::OnShow(const Context&, TransitionMode) {
-    Game::MasterOfCoins().IncomeReward.UntilPurge(*this).Subscribe([this](bool isRunning) { OnIncomeRewardStatus(isRunning); });
+    Game::MasterOfCoins().IncomeReward.UntilPurge(*this).Subscribe(
+        [this](bool isRunning) { OnIncomeRewardStatus(isRunning); });
 }
 
 void IncomeRewardIndicator::OnHide(TransitionMode) {

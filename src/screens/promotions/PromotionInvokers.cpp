@@ -52,9 +52,10 @@ void FastPromotionInvoker::Describe(Fields& fields) {
 
 void FastPromotionInvoker::OnShow(const Context& context, TransitionMode mode) {
     PromotionInvoker::OnShow(context, mode);
-    Game::MessageBroker().Receive<AngrySmileMessage>().UntilPurge(*this).Subscribe([this, context](const AngrySmileMessage& message) {
-        if (message.source == complaint) ShowPopup(context);
-    });
+    Game::MessageBroker().Receive<AngrySmileMessage>().UntilPurge(*this).Subscribe(
+        [this, context](const AngrySmileMessage& message) {
+            if (message.source == complaint) ShowPopup(context);
+        });
 }
 
 void FastPromotionInvoker::OnHide(TransitionMode) {

@@ -108,7 +108,9 @@ void PatronPopup::OnShow(const Context&, TransitionMode mode) {
 
 void PatronPopup::ShowReward(const IRewardedPromotionSource&) {
     const PatronMechanicBehaviour& patron = *Game::FindPatronMechanicBehaviour();
-    const std::string gift = patron.RewardCurrency() == Currency::Gems ? Glyphs::GemSmall + std::to_string(patron.GemsReward()) : patron.CoinsReward().ShortNameWithCoin();
+    const std::string gift = patron.RewardCurrency() == Currency::Gems
+                                 ? Glyphs::GemSmall + std::to_string(patron.GemsReward())
+                                 : patron.CoinsReward().ShortNameWithCoin();
     incomeText->Set(fmt::format("{}: {}", App::CommonLocalizationKeys().Income(), gift));
 }
 

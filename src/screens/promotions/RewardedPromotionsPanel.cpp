@@ -83,10 +83,12 @@ void RewardedPromotionsPanel::PlaceToHidePositions() {
 void RewardedPromotionsPanel::Follow(const Context& promotion, Handle<UIElement> invoker, Handle<UIElement> indicator) {
     const IRewardedPromotionSource* source = PromotionOf(promotion);
     if (!source) return;
-    source->State.UntilPurge(*this).Subscribe([=, this](PromotionState state) { OnPromotionState(invoker, indicator, promotion, state); });
+    source->State.UntilPurge(*this).Subscribe(
+        [=, this](PromotionState state) { OnPromotionState(invoker, indicator, promotion, state); });
 }
 
-void RewardedPromotionsPanel::OnPromotionState(const Handle<UIElement>& invoker, const Handle<UIElement>& indicator, const Context& promotion, PromotionState state) {
+void RewardedPromotionsPanel::OnPromotionState(const Handle<UIElement>& invoker, const Handle<UIElement>& indicator,
+                                               const Context& promotion, PromotionState state) {
     switch (state) {
         case PromotionState::Available: SlideIn(invokers, invoker, promotion); break;
         case PromotionState::NotAvailable:

@@ -23,7 +23,8 @@ private:
     void OnHide(TransitionMode mode) override;
     void PlaceToHidePositions();
     void Follow(const Context& promotion, Handle<UIElement> invoker, Handle<UIElement> indicator = {});
-    void OnPromotionState(const Handle<UIElement>& invoker, const Handle<UIElement>& indicator, const Context& promotion, PromotionState state);
+    void OnPromotionState(const Handle<UIElement>& invoker, const Handle<UIElement>& indicator,
+                          const Context& promotion, PromotionState state);
     void SlideIn(Column& column, const Handle<UIElement>& element, const Context& promotion);
     void SlideOut(Column& column, const Handle<UIElement>& element);
 

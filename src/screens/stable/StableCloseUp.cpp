@@ -14,7 +14,8 @@ namespace Project {
 void StableActionView::OnShow(const Context&, TransitionMode) {
     actionViewBehaviour = Game::Stable().StableBehaviour()->GetActionView();
     actionViewBehaviour->StartAction();
-    App::CameraController().ActionViewCamera()->Activate(actionViewBehaviour->TargetPosition(), actionViewBehaviour->OrthographicSize());
+    App::CameraController().ActionViewCamera()->Activate(actionViewBehaviour->TargetPosition(),
+                                                         actionViewBehaviour->OrthographicSize());
 }
 
 void StableActionView::OnHide(TransitionMode) {

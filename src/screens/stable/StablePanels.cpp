@@ -29,7 +29,8 @@ void StableUpgradePanel::OnShow(const Context&, TransitionMode) {
     stable = Game::FindStable();
     stable->OnInteractionStarted();
     stable->Grade.UntilPurge(*this).Subscribe([this](const StableGradeInfo& grade) { OnGrade(grade); });
-    stable->StableBehaviour()->StallsOccupied.UntilPurge(*this).Subscribe([this](int stalls) { SetOccupiedStalls(stalls); });
+    stable->StableBehaviour()->StallsOccupied.UntilPurge(*this).Subscribe(
+        [this](int stalls) { SetOccupiedStalls(stalls); });
     gemsButton->OnClick().UntilPurge(*this).Subscribe([this] { stable->Upgrade(); });
 }
 
@@ -79,7 +80,9 @@ void StableCampaignPanel::Describe(Fields& fields) {
 }
 
 void StableCampaignPanel::OnShow(const Context&, TransitionMode) {
-    const auto inWords = [](const TimeInterval& time) { return App::CommonLocalizationKeys().TwoSectionsTime(time.TimeSpan(), false, false); };
+    const auto inWords = [](const TimeInterval& time) {
+        return App::CommonLocalizationKeys().TwoSectionsTime(time.TimeSpan(), false, false);
+    };
     stable = Game::FindStable();
     campaignCapText->Set(inWords(stable->Settings().campaignCap));
     increaseText->Set("+" + inWords(stable->Settings().durationForWatching));

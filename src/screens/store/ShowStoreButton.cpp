@@ -17,7 +17,8 @@ namespace Project {
 namespace {
 
 /// Hiding one of the popups would leave its promotion waiting for an answer.
-constexpr UiElementType BlockingElements = UiElementType::Store | UiElementType::GalleyPopup | UiElementType::PatronPopup;
+constexpr UiElementType BlockingElements =
+    UiElementType::Store | UiElementType::GalleyPopup | UiElementType::PatronPopup;
 
 template <class Screen>
 Handle<Screen> Open(UiElementType type) {

@@ -27,7 +27,8 @@ namespace Project {
 namespace {
 
 Stream<bool> HasManagerOrLamb() {
-    return Game::OfflineIncomeController().HasManager.CombineLatest(Game::MasterOfCoins().HasLamb, std::logical_or<bool>());
+    return Game::OfflineIncomeController().HasManager.CombineLatest(Game::MasterOfCoins().HasLamb,
+                                                                    std::logical_or<bool>());
 }
 
 } // namespace
@@ -105,7 +106,8 @@ void CombosPanel::Describe(Fields& fields) {
 
 void CombosPanel::OnShow(const Context&, TransitionMode) {
     for (const auto& combo : combos) combo->Show();
-    title->SetActive(std::ranges::any_of(combos, [](const auto& combo) { return combo->State() == PurchaseState::Available; }));
+    title->SetActive(
+        std::ranges::any_of(combos, [](const auto& combo) { return combo->State() == PurchaseState::Available; }));
 }
 
 void CombosPanel::OnHide(TransitionMode) {
@@ -129,7 +131,8 @@ void CoinsPurchasePanel::Describe(Fields& fields) {
 
 void CoinsPurchasePanel::ShowSelf(const Context&, TransitionMode) {
     const IncomeController& income = *Game::City().IncomeController();
-    const BigNumber coins = durationInHours ? income.IncomeForHours(hoursAmount) : income.IncomeForMinutes(minutesAmount);
+    const BigNumber coins =
+        durationInHours ? income.IncomeForHours(hoursAmount) : income.IncomeForMinutes(minutesAmount);
     coinsAmount->Set(coins.ShortName());
     description->Set(DurationText());
 
@@ -152,7 +155,8 @@ std::string CoinsPurchasePanel::DurationText() const {
 }
 
 std::string CoinsPurchasePanel::ItemId() const {
-    return durationInHours ? fmt::format("{}_hours_coins", hoursAmount) : fmt::format("{}_minutes_coins", minutesAmount);
+    return durationInHours ? fmt::format("{}_hours_coins", hoursAmount)
+                           : fmt::format("{}_minutes_coins", minutesAmount);
 }
 
 void GemsGravityTest::Describe(Fields& fields) {

@@ -133,7 +133,8 @@ void Adventure::StartAdventure() {
 TimeSpan Adventure::SpeedUpForAdsTime() const {
     if (!Is(InProgress)) return {};
     const double secondsLeft = state->progressTimer->TimeLeft().TotalSeconds();
-    return std::max(TimeSpan::FromSeconds(secondsLeft * SpeedUpPercentage * static_cast<double>(0.01f)), MinSpeedUpTime);
+    return std::max(TimeSpan::FromSeconds(secondsLeft * SpeedUpPercentage * static_cast<double>(0.01f)),
+                    MinSpeedUpTime);
 }
 
 void Adventure::SpeedUpForAds(TimeSpan speedUpTime) {

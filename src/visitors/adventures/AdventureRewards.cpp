@@ -128,7 +128,8 @@ std::shared_ptr<Sprite> RewardsConfig::GetSprite(const AdventureReward& reward) 
         case RewardType::Gems: return gems;
         case RewardType::IncomeFactor: return incomeFactor;
         case RewardType::Location:
-            return skillsConfig->Enabled(static_cast<SkillType>(dynamic_cast<const LocationReward&>(reward).locationType));
+            return skillsConfig->Enabled(
+                static_cast<SkillType>(dynamic_cast<const LocationReward&>(reward).locationType));
         case RewardType::Hero: return hero;
     }
     throw std::out_of_range("A reward is of the type " + EnumName(reward.RewardType()));

@@ -172,8 +172,8 @@ AdventurePtr AdventuresMechanic::EarliestInProgress() const {
 }
 
 bool AdventuresMechanic::IsAnyReadyForClaim() const {
-    return std::ranges::any_of(Adventures,
-                               [](const auto& each) { return each->Status().Value() == AdventureStatus::ReadyForClaim; });
+    return std::ranges::any_of(
+        Adventures, [](const auto& each) { return each->Status().Value() == AdventureStatus::ReadyForClaim; });
 }
 
 } // namespace Project

@@ -36,7 +36,10 @@ constexpr int LocationsForSkipping = 5;
 
 } // namespace
 
-GuestBrains::GuestBrains(Guest& guest) : GuestStep(guest), maxQueue(Game::City().Settings().maxQueue), visitTentChance(Game::FoodsTentMechanic().VisitChance()) {
+GuestBrains::GuestBrains(Guest& guest)
+    : GuestStep(guest),
+      maxQueue(Game::City().Settings().maxQueue),
+      visitTentChance(Game::FoodsTentMechanic().VisitChance()) {
     if (!guest.individualVisitOrder) guest.individualVisitOrder = RandomOrder();
 }
 

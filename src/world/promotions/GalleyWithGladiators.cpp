@@ -82,7 +82,8 @@ void GalleyWithGladiators::OnUpdate(float gameDeltaTime) {
     spawnTime += gameDeltaTime;
     if (spawnTime <= spawnInterval) return;
 
-    if (gladiatorsSpawned == 0) Audio::PlaySound(SoundType::Marching, settings->marchingSoundTime, StopMode::AllowFadeOut);
+    if (gladiatorsSpawned == 0)
+        Audio::PlaySound(SoundType::Marching, settings->marchingSoundTime, StopMode::AllowFadeOut);
     if (const auto gladiator = Game::GuestGenerator().SpawnGuest(guests->guests, behavior->landingRoutes)) {
         gladiator->Initialize();
         gladiator->RunGhostBehaviour();

@@ -59,7 +59,9 @@ void OpenEntrances::Describe(Fields& fields) {
 }
 
 void OpenEntrances::InnerActivate() {
-    Game::EntranceZone().OpenedEntrancesCount.Subscribe([this](int count) { SetCurrentProgress(count); }).AddTo(watching);
+    Game::EntranceZone()
+        .OpenedEntrancesCount.Subscribe([this](int count) { SetCurrentProgress(count); })
+        .AddTo(watching);
 }
 
 void UpgradeEntrance::Describe(Fields& fields) {

@@ -84,7 +84,8 @@ void Realm::CreateEntities() {
 
 std::optional<BrimbleError> Realm::FindEntities() {
     const Dimension& dimension = entity->GetDimension();
-    for (const TypeAlias mechanic : {TypeAlias::HeroesMechanic, TypeAlias::AdventuresMechanic, TypeAlias::Stable, TypeAlias::FoodsTentMechanic}) {
+    for (const TypeAlias mechanic :
+         {TypeAlias::HeroesMechanic, TypeAlias::AdventuresMechanic, TypeAlias::Stable, TypeAlias::FoodsTentMechanic}) {
         if (!dimension.FirstEntityOfType(mechanic)) return Missing(mechanic, dimension);
     }
 
