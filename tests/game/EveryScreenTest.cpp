@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <regex>
 
 #include "app/Game.h"
@@ -32,10 +33,14 @@ struct IdleHandler final : IRewardedAdHandler {
     void OnFail() override {}
 };
 
-/// The game in one language, with every location opened.
+/// The game in one language, with every location opened. With LAURELS_SHOTS=FOLDER it also draws each screen and tab
+/// there, at the size in LAURELS_SHOT_SIZE (540x960 unless given), to be looked at.
 class EveryScreen : public Testing::GameTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
+        if (const char* size = std::getenv("LAURELS_SHOT_SIZE")) {
+            std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
+        }
         LaunchIntoGame([] { Use<Engine::Settings>().language = GetParam(); });
     }
 
@@ -56,7 +61,11 @@ protected:
         }
     }
 
-    static void ExpectReadable() {
+    void ExpectReadable() {
+        if (const char* folder = std::getenv("LAURELS_SHOTS")) {
+            game->Shot(std::filesystem::path(folder) / fmt::format("{}-{}x{}-{:02}-{}.png", GetParam(), options.size.x,
+                                                                   options.size.y, shots++, shown));
+        }
         static const std::regex raw(R"([A-Z]\w+\.[A-Z]\w+|\[[\w']+\]|[{}]|<\w+=)");
         for (const ShownText& shown : ShownTexts(true)) {
             EXPECT_FALSE(shown.clipped) << shown.object->Path() << ": " << shown.text;
@@ -105,6 +114,7 @@ protected:
     void Visit(UiElementType type) {
         const auto contexts = ContextsOf(type);
         for (const Context& context : contexts) {
+            shown = EnumName(type);
             const auto screen = Open(type, context);
             ASSERT_TRUE(screen);
             ReadEveryTab(*screen);
@@ -128,6 +138,10 @@ protected:
         game->Tap(close->name);
         ExpectGone(screen);
     }
+
+    /// What the next picture shows, and how many have been taken.
+    std::string shown = "GameView";
+    int shots = 0;
 
     static constexpr UiElementType ClosedByTheGame =
         Loading | RelocationLoading | UiElementType::Tutorial | TechMessageScreen | DebugAd;
