@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "app/localization/LocalizableText.h"
@@ -26,7 +27,7 @@ protected:
     std::map<std::string, std::vector<std::string>> texts;
 };
 
-TEST_F(GameTexts, EachHasEveryLanguageWithTheSameTokensAndRealInnerKeys) {
+TEST_F(GameTexts, EachIsTranslatedIntoEveryLanguageWithTheSameTokensAndRealInnerKeys) {
     const std::size_t languages = Use<Content>().IdsOfType("LocalizationSource").size();
     // A language may leave out the possessive or the plain form of a name.
     const auto tokensOf = [](const Pattern& pattern) {
@@ -35,10 +36,21 @@ TEST_F(GameTexts, EachHasEveryLanguageWithTheSameTokensAndRealInnerKeys) {
         return tokens;
     };
 
+    // Tokens, inner keys and tags are not read as they stand, and capitals such as "VIP" may stay as they are.
+    static const std::regex unread(R"(\[[^\]]*\]|\{[^}]*\}|<[^>]*>)");
+    static const std::regex word("[a-z]{2}");
+    static const std::regex placeholder(R"(TODO|TBD|FIXME|\?\?\?|lorem ipsum)", std::regex::icase);
+
     for (const auto& [key, translations] : texts) {
         SCOPED_TRACE(key);
         EXPECT_EQ(translations.size(), languages);
+        for (std::size_t column = 1; column < translations.size(); ++column) {
+            const bool same = translations[column] == translations.front();
+            EXPECT_FALSE(same && std::regex_search(std::regex_replace(translations.front(), unread, ""), word))
+                << "left untranslated: " << translations.front();
+        }
         for (const std::string& translation : translations) {
+            EXPECT_FALSE(std::regex_search(translation, placeholder)) << translation;
             const Pattern pattern(translation);
             EXPECT_NE(translation, "");
             EXPECT_EQ(tokensOf(pattern), tokensOf(Pattern(translations.front())));

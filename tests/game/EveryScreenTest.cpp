@@ -67,9 +67,15 @@ protected:
                                                                    options.size.y, shots++, shown));
         }
         static const std::regex raw(R"([A-Z]\w+\.[A-Z]\w+|\[[\w']+\]|[{}]|<\w+=)");
+        // Only the game's name, short names of big numbers ("q", "td") and capitals such as "VIP" are Latin in Russian.
+        static const std::regex english("[a-z]{3}|[A-Z][a-z]{2}");
+        const bool russian = std::string_view(GetParam()) == "ru";
+        const std::string name = "Laurels";
         for (const ShownText& shown : ShownTexts(true)) {
             EXPECT_FALSE(shown.clipped) << shown.object->Path() << ": " << shown.text;
             EXPECT_FALSE(std::regex_search(shown.text, raw)) << shown.object->Path() << ": " << shown.text;
+            EXPECT_FALSE(russian && shown.text != name && std::regex_search(shown.text, english))
+                << shown.object->Path() << ": " << shown.text;
         }
     }
 
