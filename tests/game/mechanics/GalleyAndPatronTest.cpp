@@ -45,9 +45,11 @@ TEST_F(GalleyAndPatronTest, ThePatronPaysWhatHeOfferedButNothingIfRefused) {
     EXPECT_TRUE(CanTap("World/Patron"));
     SetCoins(0);
     SetGems(0);
-    Patron().OnMakingDecision();
-    Patron().OnReject();
+    Tap("World/Patron");
+    EXPECT_TRUE(game->IsShowing(UiElementType::PatronPopup));
     EXPECT_FALSE(CanTap("World/Patron"));
+    Tap("PatronPopup/Decline");
+    EXPECT_FALSE(game->IsShowing(UiElementType::PatronPopup));
     EXPECT_FALSE(Becomes(Patron(), Available, cooldown));
     ASSERT_TRUE(Becomes(Patron(), Available, 15));
     EXPECT_EQ(Wallet().MoneyLeft(), 0);

@@ -7,30 +7,44 @@
 namespace Project {
 namespace {
 
-using PetsTest = MechanicsTest;
+class PetsTest : public MechanicsTest {
+protected:
+    /// The store's own dialog is no UI element.
+    void ConfirmThePayment() {
+        const auto targets = Playtest::Targets();
+        const auto found =
+            std::ranges::find_if(targets, [](const auto& target) { return target.name.ends_with("Confirm"); });
+        ASSERT_NE(found, targets.end());
+        Tap(found->name);
+    }
+};
 
 std::vector<Handle<PetBehaviour>> Pets() {
     return Game::City().GameObject()->GetAllInChildren<PetBehaviour>();
 }
 
-TEST_F(PetsTest, AHomeOffersItsPetUntilThePetMovesIn) {
-    const auto offers = {std::pair("World/Lamb's_tower", UiElementType::InAppLamb),
-                         std::pair("World/Dog's_house", UiElementType::InAppNoAds)};
+TEST_F(PetsTest, AHomeSellsItsPetAndThePetMovesIn) {
+    const auto offers = {std::pair("World/Lamb's_tower", "LambOffer"), std::pair("World/Dog's_house", "NoAdsOffer")};
     for (const auto& [home, offer] : offers) {
         Tap(home);
-        EXPECT_TRUE(game->IsShowing(offer)) << home;
+        EXPECT_TRUE(CanTap(std::string(offer) + "/Body/Buy")) << home;
         game->Back();
         game->Wait(1);
     }
     EXPECT_TRUE(Pets().empty());
 
-    Game::MasterOfCoins().PurchaseLamb();
-    Game::SessionController().AdsController().PurchaseNoAds();
+    for (const auto& [home, offer] : offers) {
+        Tap(home);
+        Tap(std::string(offer) + "/Body/Buy");
+        ConfirmThePayment();
+        game->Back();
+        game->Wait(1);
+    }
     game->Step(3);
     EXPECT_EQ(Pets().size(), 2);
     for (const auto& [home, offer] : offers) {
         Tap(home);
-        EXPECT_FALSE(game->IsShowing(offer)) << home;
+        EXPECT_FALSE(CanTap(std::string(offer) + "/Body/Buy")) << home;
     }
 }
 

@@ -1,6 +1,6 @@
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "game/mechanics/MechanicsTest.h"
-#include "presentation/ui/UiManager.h"
 #include "world/rate/RateAppController.h"
 
 namespace Project {
@@ -18,9 +18,13 @@ protected:
         settings.rateConditionsInfos = {{CityType::_01_Troy, Threshold}, {CityType::_02_Delphi, Threshold}};
     }
 
-    bool IsAskedWithin(double seconds) {
+    /// Answers with a tap on the prompt's button.
+    bool IsAskedWithin(double seconds, std::string_view answer = "Close") {
         const bool asked = game->WaitUntil([this] { return game->IsShowing(UiElementType::Rate); }, seconds);
-        if (asked) UiManager::Instance()->HideUiElements(UiElementType::Rate);
+        if (asked) {
+            Tap(std::string("RateScreen/").append(answer));
+            EXPECT_FALSE(game->IsShowing(UiElementType::Rate));
+        }
         return asked;
     }
 };
@@ -50,8 +54,9 @@ TEST_F(RatePromptTest, ItWaitsForTheDelayTheMoneyAndACalmMomentAndComesOnceInACi
 TEST_F(RatePromptTest, AfterAYesItNeverComesAgain) {
     AskInTheFirstCities();
     SetCoins(Threshold + 1);
-    ASSERT_TRUE(IsAskedWithin(5));
-    Game::SessionController().RateApp()->OnRateOfferAccepted();
+    ASSERT_TRUE(IsAskedWithin(5, "Rate"));
+    EXPECT_THAT(Use<Device>().OpenedUrls(), testing::ElementsAre("https://example.org/laurels"));
+    EXPECT_THAT(TakeDesignEvents(), testing::Contains("City01:Rate:Accepted"));
     Relocate();
     SetCoins(Threshold + 1);
     EXPECT_FALSE(IsAskedWithin(5));

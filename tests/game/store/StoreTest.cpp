@@ -81,8 +81,11 @@ TEST_F(Store, LastingProductsAreSoldOnceSurviveACrashAndAreRestored) {
         Kill();
         std::filesystem::remove_all(data / "Saves");
         LaunchIntoGame();
-        App::InApps().RestorePurchases();
+        EXPECT_EQ(Owned(), "");
+        Tap("GameView/Settings");
+        TapDialog("Restore");
         EXPECT_EQ(Owned(), product.owned);
+        game->Back();
         EXPECT_EQ(Gems(), gems);
 
         Kill();
