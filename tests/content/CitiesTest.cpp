@@ -7,6 +7,7 @@
 #include "world/WorldTest.h"
 #include "world/entrances/Entrance.h"
 #include "world/entrances/EntranceZone.h"
+#include "world/locations/LocationComponents.h"
 #include "world/lockers/LockersRoom.h"
 #include "world/realm/Realm.h"
 #include "world/spots/SimpleTrainingSpot.h"
@@ -43,6 +44,32 @@ TEST_F(CitiesTest, EveryCityHasAPlaceOfItsOwnForEveryFacility) {
         EXPECT_EQ(Locations().Locations().size(), Game::Realm().LocationArchetypes().size());
         EXPECT_TRUE(Game::Stable().StableBehaviour());
         if (HasFatalFailure() || !Game::Realm().NextCityExists()) break;
+    }
+}
+
+TEST_F(CitiesTest, EveryCityListsAllTenLocationsAndOpensAFewMoreThanTheLastUpToAll) {
+    // How many locations each city, from Troy on, lets the player open.
+    constexpr std::array Openable{4, 5, 6, 8, 10, 10, 10, 10, 10};
+    const auto& cities = Game::Realm().Cities();
+    ASSERT_EQ(cities.size(), Openable.size());
+    for (std::size_t index = 0; index < cities.size(); ++index) {
+        SCOPED_TRACE(EnumName(cities[index]->CityType()));
+        const auto& rows = cities[index]->GetEntity().Require<LocationsAvailabilityComponent>()->locationAvailabilities;
+        ASSERT_EQ(rows.size(), 10);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            EXPECT_EQ(static_cast<std::size_t>(rows[row].locationType), row + 1);
+        }
+        EXPECT_EQ(std::ranges::count_if(rows,
+                                        [](const LocationAvailability& row) {
+                                            return row.status != LocationAvailabilityStatus::BlockedByCity;
+                                        }),
+                  Openable[index]);
+        // Whatever is blocked by a location waits for the one before it, so the list opens in order.
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            if (rows[row].status == LocationAvailabilityStatus::BlockedByLocation) {
+                EXPECT_EQ(rows[row].blockingLocation, rows[row - 1].locationType);
+            }
+        }
     }
 }
 
