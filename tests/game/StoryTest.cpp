@@ -20,7 +20,8 @@ namespace {
 
 using namespace testing;
 
-/// The game as a new player gets it. A lesson that fails logs a warning, which fails the test.
+/// The game as a new player gets it. A lesson that fails logs a warning, which fails the test. With
+/// LAURELS_SHOTS=FOLDER it also draws every step of every dialogue there, to be looked at.
 class StoryTest : public WorldTest, public WithParamInterface<const char*> {
 protected:
     void SetUp() override { asShipped = true; }
@@ -39,6 +40,9 @@ protected:
     void TakeStep() {
         game->Wait(0.7);
         if (!IsHeld()) return;
+        if (const char* folder = std::getenv("LAURELS_SHOTS")) {
+            game->Shot(std::filesystem::path(folder) / fmt::format("story-{}-{:03}.png", GetParam(), shots++));
+        }
         for (const ShownText& shown : ShownTexts(true)) {
             EXPECT_FALSE(shown.clipped) << shown.text;
             EXPECT_THAT(shown.text, Not(ContainsRegex("[[{]")));
@@ -65,6 +69,7 @@ protected:
     }
 
     std::set<std::string> heard;
+    int shots = 0;
 };
 
 TEST_P(StoryTest, ItCanBeFollowedFromTroyToIthaca) {
