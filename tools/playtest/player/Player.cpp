@@ -1,9 +1,12 @@
 #include "playtest/player/Player.h"
 
 #include "app/Game.h"
+#include "app/scenarios/Tutorial.h"
 #include "playtest/player/Errands.h"
 #include "world/cities/City.h"
+#include "world/money/GemsController.h"
 #include "world/money/MoneyController.h"
+#include "world/quests/QuestsController.h"
 #include "world/realm/Realm.h"
 
 namespace Playtest {
@@ -55,12 +58,16 @@ void Player::TakeTurn() {
     ClaimQuests(hands);
     if (next && Game::MoneyController().CanSpend(next->Settings().purchaseCost)) return Relocate();
 
-    Buy(hands, ShoppingList());
+    if (!letGoAt && !Game::Tutorial().IsAnyScenarioActive()) letGoAt = Now();
+    if (Buy(hands, ShoppingList()) > 0 && letGoAt && !firstPurchaseSeen) {
+        firstPurchaseSeen = true;
+        stay.firstPurchase = Now() - *letGoAt;
+    }
     CollectTents(hands);
     TakePromotions(hands);
     if (Now() >= nextRounds) {
         nextRounds = Now() + SecondsBetweenRounds;
-        if (const auto purchase = BestForGems()) Buy(hands, {*purchase});
+        SpendGems();
         RunCampaigns(hands);
         SeeToHeroes(hands);
     }
@@ -68,8 +75,22 @@ void Player::TakeTurn() {
     driver.Wait(SecondsBetweenTurns);
 }
 
+void Player::SpendGems() {
+    const auto purchase = BestForGems();
+    if (!purchase) return;
+    const int before = Game::GemsController().GemsLeft();
+    Buy(hands, {*purchase});
+    const int spent = before - Game::GemsController().GemsLeft();
+    if (spent <= 0) return;
+    ++stay.forGems[purchase->goods];
+    stay.gemsSpent += spent;
+}
+
 void Player::Relocate() {
     const int left = CityNumber();
+    stay.quests = static_cast<int>(Game::City().GetEntity().Require<QuestsComponent>()->quests.size());
+    stay.questsClaimed =
+        static_cast<int>(Game::QuestsController().GetEntity().Require<QuestsStatusComponent>()->claimedIndexes.size());
     if (!hands.Open(UiElementType::Relocation, "GameView/Cities") || !hands.Tap("RelocationScreen/Next")) return;
     hands.Pause();
     hands.Tap("RelocationScreen/Buy");

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "visitors/riders/Stable.h"
 #include "world/cities/City.h"
+#include "world/cities/IncomeController.h"
 #include "world/cities/LocationsController.h"
 #include "world/entrances/Entrance.h"
 #include "world/entrances/EntranceZone.h"
@@ -15,6 +16,7 @@
 #include "world/money/GemsController.h"
 #include "world/money/MoneyController.h"
 #include "world/realm/Realm.h"
+#include "world/tents/FoodsTentMechanic.h"
 
 namespace Playtest {
 
@@ -25,6 +27,15 @@ constexpr double PocketChangeMinutes = 0.02;
 /// A new location is worth more than it earns at first, since its levels are cheap.
 constexpr double NewLocationPromise = 3;
 constexpr int LongestList = 400;
+/// What lasts is worth as much again in each of a few cities after this one.
+constexpr double LaterCities = 3;
+/// Of the income that the tents would bring if they were always tapped: most of it comes while the player is away.
+constexpr double TentsPayWhilePlaying = 0.25;
+constexpr double MinutesInTheLastCity = 60;
+
+double Coins() {
+    return Game::MoneyController().MoneyLeft().ToDouble();
+}
 
 /// Near the lesser of the two, but each always counts a little. Otherwise neither of two equal limits would seem worth
 /// raising.
@@ -58,7 +69,10 @@ public:
     }
 
     /// A minute, as the game estimates it, and with the entrance fees.
-    double Income() const {
+    double Income() const { return Trainings() + SoftMin(Pedestrians(), GatesFlow()) * fee; }
+
+    /// The part of the income that trainings bring.
+    double Trainings() const {
         double trainings = 0;
         for (const Site& site : sites) {
             if (site.opened) trainings += 60 / site.Seconds() * site.Spots() * site.rawPrice * site.multiplier;
@@ -67,7 +81,7 @@ public:
         const double guests = SoftMin(flow * VisitMinutes(), Lockers());
         const double needed = GuestsNeeded();
         const double filled = (stalls + SoftMin(guests + stalls, needed)) / needed;
-        return trainings * filled * LocationInstance::FlowConstant + flow * fee;
+        return trainings * filled * LocationInstance::FlowConstant;
     }
 
     Bottleneck Narrowest() const {
@@ -104,17 +118,66 @@ public:
         return offers;
     }
 
-    std::vector<Offer> GemOffers() const {
-        std::vector<Offer> offers;
-        const auto add = [&](Goods goods, int index, double cost) { offers.push_back({{goods, index}, cost}); };
+    /// `worth` is in minutes of income that it saves, here and in the cities to come.
+    struct GemOffer {
+        Purchase purchase;
+        int gems;
+        double worth;
+    };
+
+    std::vector<GemOffer> GemOffers() const {
+        std::vector<GemOffer> offers;
+        const double income = Income();
+        const auto lasting = [&](Goods goods, int index, int gems) {
+            const Purchase purchase{goods, index};
+            offers.push_back({purchase, gems, Saved(Gain(purchase) / income) * LaterCities});
+        };
         for (int i = 0; i < std::ssize(sites) && sites[i].opened; ++i) {
             const LocationArchetype& archetype = sites[i].Archetype();
             const ResearchGrade& research = archetype.ResearchGrade.Value();
-            if (!archetype.HasCoach()) add(Goods::Coach, i, archetype.Settings().coachCost);
-            if (!research.isFinal) add(Goods::Research, i, research.cost);
+            if (!archetype.HasCoach()) lasting(Goods::Coach, i, archetype.Settings().coachCost);
+            if (!research.isFinal) lasting(Goods::Research, i, research.cost);
         }
         if (const auto& stable = Game::Stable().Grade.Value(); !stable.isFinal) {
-            add(Goods::Stable, 0, stable.nextUpgradeCost);
+            lasting(Goods::Stable, 0, stable.nextUpgradeCost);
+        }
+
+        const FoodsTentMechanic& tents = Game::FoodsTentMechanic();
+        const FoodTentsSettings& settings = tents.Settings();
+        // A share of the trainings' income a minute, at the tiers' factors. Tents pay only while someone taps them.
+        const double yield = settings.moneyAmountCurve.Evaluate(0.5f) * 60 /
+                             ((settings.minMoneyGenerationDelay + settings.maxMoneyGenerationDelay) / 2) *
+                             TentsPayWhilePlaying * Trainings() / income;
+        const auto tent = [&](Goods goods, int index, int gems, double share) {
+            offers.push_back({{goods, index}, gems, Saved(share) * LaterCities});
+        };
+        for (int i = 0; i < std::ssize(tents.Tents()); ++i) {
+            const TentState state = tents.GetStatus(i).state;
+            if (state == TentState::Locked) {
+                tent(Goods::TentUnlock, i, settings.UnlockCost(i), yield);
+                break;
+            }
+            if (state != TentState::Unlocked) break;
+            const auto incomes = tents.GetIncomes(i);
+            const auto intervals = tents.GetIntervals(i);
+            const double now = incomes.current.factor / intervals.current.factor;
+            if (incomes.next) {
+                const double then = incomes.next->factor / intervals.current.factor;
+                tent(Goods::TentIncome, i, incomes.next->gemsCost, yield * (then - now));
+            }
+            if (intervals.next) {
+                const double then = incomes.current.factor / intervals.next->factor;
+                tent(Goods::TentInterval, i, intervals.next->gemsCost, yield * (then - now));
+            }
+        }
+
+        // Coins are spent here, and only what is still wanted for the move counts.
+        const auto next = Game::Realm().NextCity();
+        const double wanted = next ? std::max(next->Settings().purchaseCost.ToDouble() - Coins(), 0.) : 0;
+        const double perMinute = Game::City().IncomeController()->TotalTrainingsIncomePerMinute().ToDouble();
+        for (int i = 0; i < std::ssize(CoinPacks); ++i) {
+            const double coins = std::min(perMinute * CoinPacks[i].minutes, wanted);
+            offers.push_back({{Goods::Coins, i}, CoinPacks[i].gems, coins / income});
         }
         return offers;
     }
@@ -135,6 +198,10 @@ public:
             case Goods::Coach: sites[i].coachFactor = sites[i].Archetype().Settings().coachFactor; break;
             case Goods::Research: sites[i].multiplier *= sites[i].ResearchStep(); break;
             case Goods::Stable: ++stalls; break;
+            case Goods::TentUnlock:
+            case Goods::TentIncome:
+            case Goods::TentInterval:
+            case Goods::Coins: break;
         }
     }
 
@@ -193,6 +260,14 @@ private:
         return std::max(after.Income() - Income(), 1e-9);
     }
 
+    /// Of the minutes of income that are still to be earned here, those that a lasting gain of `share` saves.
+    double Saved(double share) const {
+        const auto next = Game::Realm().NextCity();
+        const double left =
+            next ? std::max(next->Settings().purchaseCost.ToDouble() - Coins(), 0.) / Income() : MinutesInTheLastCity;
+        return left * share / (1 + share);
+    }
+
     double VisitMinutes() const { return (city->workoutTime + city->overhead) / 60; }
     double Pedestrians() const { return (*prestige)[prestigeIndex].guestsPerMinute; }
     double Lockers() const { return (*lockers)[lockersGrade].lockersCount; }
@@ -226,10 +301,6 @@ private:
     double stalls = Game::Stable().StallsAvailable();
     double fee = Game::EntranceZone().EntranceFee().ToDouble();
 };
-
-double Coins() {
-    return Game::MoneyController().MoneyLeft().ToDouble();
-}
 
 /// The offer that leaves the player ahead soonest, counting the wait for its price.
 std::optional<Estate::Offer> BestForCoins(const Estate& estate, double coins) {
@@ -277,10 +348,9 @@ std::vector<Purchase> ShoppingList() {
 }
 
 std::optional<Purchase> BestForGems() {
-    const Estate estate;
-    const auto offers = estate.GemOffers();
-    const auto best = std::ranges::min_element(offers, {}, [&](const auto& offer) { return estate.Payback(offer); });
-    if (best == offers.end() || best->cost > Game::GemsController().GemsLeft()) return std::nullopt;
+    const auto offers = Estate().GemOffers();
+    const auto best = std::ranges::max_element(offers, {}, [](const auto& offer) { return offer.worth / offer.gems; });
+    if (best == offers.end() || best->worth <= 0 || !Game::GemsController().CanSpend(best->gems)) return std::nullopt;
     return best->purchase;
 }
 
