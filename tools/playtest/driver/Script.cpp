@@ -85,6 +85,7 @@ void PlayUntil(const Call& call) {
                             {"gemsSpent", left.gemsSpent},
                             {"forGems", forGems},
                             {"quests", fmt::format("{} of {}", left.questsClaimed, left.quests)}};
+        if (!left.unclaimed.empty()) stay["unclaimed"] = left.unclaimed;
         if (left.firstPurchase) stay["firstPurchase"] = std::lround(*left.firstPurchase);
 
         int coaches = 0, researchTiers = 0;

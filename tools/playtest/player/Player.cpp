@@ -20,6 +20,8 @@ constexpr double HoursAway[] = {4, 4, 4, 11};
 constexpr double SecondsBetweenTurns = 3;
 /// Between two looks at what changes slowly.
 constexpr double SecondsBetweenRounds = 60;
+/// What holds the guests back for less than this is a passing jam.
+constexpr double SecondsToHoldBack = 30;
 
 int CityNumber() {
     return Game::City().CityNumber();
@@ -47,7 +49,7 @@ void Player::PlayUntil(int city, std::function<void(const Arrival&)> onArrival) 
 }
 
 void Player::Sit(double seconds, int lastCity) {
-    const double end = (observedAt = Now()) + seconds;
+    const double end = (observedAt = holdingSince = Now()) + seconds;
     for (hands.GetFree(); Now() < end && CityNumber() < lastCity; hands.GetFree()) TakeTurn();
     Observe();
 }
@@ -88,9 +90,14 @@ void Player::SpendGems() {
 
 void Player::Relocate() {
     const int left = CityNumber();
-    stay.quests = static_cast<int>(Game::City().GetEntity().Require<QuestsComponent>()->quests.size());
-    stay.questsClaimed =
-        static_cast<int>(Game::QuestsController().GetEntity().Require<QuestsStatusComponent>()->claimedIndexes.size());
+    const auto& quests = Game::City().GetEntity().Require<QuestsComponent>()->quests;
+    const auto& claimed = Game::QuestsController().GetEntity().Require<QuestsStatusComponent>()->claimedIndexes;
+    stay.quests = static_cast<int>(quests.size());
+    stay.questsClaimed = static_cast<int>(claimed.size());
+    stay.unclaimed.clear();
+    for (int i = 0; i < std::ssize(quests); ++i) {
+        if (!std::ranges::count(claimed, i)) stay.unclaimed.push_back(quests[i]->Id());
+    }
     if (!hands.Open(UiElementType::Relocation, "GameView/Cities") || !hands.Tap("RelocationScreen/Next")) return;
     hands.Pause();
     hands.Tap("RelocationScreen/Buy");
@@ -108,7 +115,12 @@ void Player::Observe() {
     stay.activeSeconds += passed;
     waited = CanAffordAnything() ? 0 : waited + passed;
     stay.longestWait = std::max(stay.longestWait, waited);
-    stay.bottlenecks.insert(CurrentBottleneck());
+    if (const Bottleneck now = CurrentBottleneck(); now != holding) {
+        holding = now;
+        holdingSince = Now();
+    } else if (Now() - holdingSince >= SecondsToHoldBack) {
+        stay.bottlenecks.insert(holding);
+    }
 }
 
 double Player::Now() const {

@@ -14,7 +14,7 @@ struct Stay {
     double activeSeconds = 0;
     /// The most seconds on end with nothing to afford.
     double longestWait = 0;
-    /// Each that was the narrowest at some time.
+    /// Each that held the guests back for a while.
     std::set<Bottleneck> bottlenecks;
     /// What gems bought here, and how many gems that took.
     std::map<Goods, int> forGems;
@@ -22,6 +22,7 @@ struct Stay {
     /// The city's quests, and how many of them were claimed before the move.
     int quests = 0;
     int questsClaimed = 0;
+    std::vector<std::string> unclaimed;
     /// Seconds from when the opening lesson let go to the first purchase. Only the first city has it.
     std::optional<double> firstPurchase;
 };
@@ -64,6 +65,8 @@ private:
     /// When the opening lesson let the player go.
     std::optional<double> letGoAt;
     bool firstPurchaseSeen = false;
+    Bottleneck holding = Bottleneck::Marketing;
+    double holdingSince = 0;
 };
 
 } // namespace Playtest

@@ -15,6 +15,8 @@
 #include "world/marketing/Marketing.h"
 #include "world/money/GemsController.h"
 #include "world/money/MoneyController.h"
+#include "world/quests/QuestKinds.h"
+#include "world/quests/QuestsController.h"
 #include "world/realm/Realm.h"
 #include "world/tents/FoodsTentMechanic.h"
 
@@ -32,6 +34,12 @@ constexpr double LaterCities = 3;
 /// Of the income that the tents would bring if they were always tapped: most of it comes while the player is away.
 constexpr double TentsPayWhilePlaying = 0.25;
 constexpr double MinutesInTheLastCity = 60;
+/// Of income, that the player will spend on a quest's goal, beyond what pays for itself.
+constexpr double QuestMinutes = 3;
+// Where the earnings screen's badges stop being green.
+constexpr int SpotsQueue = 4;
+constexpr double FreeLockers = 0.1;
+constexpr int GatesQueue = 5;
 
 double Coins() {
     return Game::MoneyController().MoneyLeft().ToDouble();
@@ -82,12 +90,6 @@ public:
         const double needed = GuestsNeeded();
         const double filled = (stalls + SoftMin(guests + stalls, needed)) / needed;
         return trainings * filled * LocationInstance::FlowConstant;
-    }
-
-    Bottleneck Narrowest() const {
-        const double guests[] = {Pedestrians() * VisitMinutes(), GatesFlow() * VisitMinutes(), Lockers(),
-                                 GuestsNeeded() - stalls};
-        return static_cast<Bottleneck>(std::ranges::min_element(guests) - guests);
     }
 
     std::vector<Offer> CoinOffers() const {
@@ -205,6 +207,38 @@ public:
         }
     }
 
+    /// What reaching an active quest's goal takes, when it is a matter of coins and can be had now.
+    std::optional<Offer> QuestGoal(const Quest& quest) const {
+        const auto site = [&]() -> std::optional<int> {
+            for (int i = 0; i < std::ssize(sites); ++i) {
+                if (sites[i].opened && sites[i].location->LocationType() == quest.GetLocationType()) return i;
+            }
+            return std::nullopt;
+        };
+        if (dynamic_cast<const LocationLevelUpgrade*>(&quest)) {
+            const auto i = site();
+            if (!i || sites[*i].level >= quest.Cap()) return std::nullopt;
+            double cost = 0;
+            for (int level = sites[*i].level; level < quest.Cap(); ++level) {
+                cost += sites[*i].Curves().InfoForLevel(level).cost.ToDouble();
+            }
+            return Offer{{Goods::Level, *i, quest.Cap() - sites[*i].level}, cost};
+        }
+        if (dynamic_cast<const TrainingSpotsUpgrade*>(&quest)) {
+            const auto i = site();
+            if (!i || sites[*i].Spots() >= quest.Cap()) return std::nullopt;
+            const SpotsGrade& spots = sites[*i].Curves().GetEquipGrade(sites[*i].spotsTier);
+            if (spots.isFinal || sites[*i].level < spots.nextRequiredLevel) return std::nullopt;
+            return Offer{{Goods::Spots, *i}, spots.nextUpgradeCost.ToDouble()};
+        }
+        if (dynamic_cast<const OpenEntrances*>(&quest)) {
+            const auto next = std::ranges::find_if(gates, [](const Gate& gate) { return !gate.opened; });
+            if (next == gates.end()) return std::nullopt;
+            return Offer{{Goods::Gate, static_cast<int>(next - gates.begin())}, next->settings->cost.ToDouble()};
+        }
+        return std::nullopt;
+    }
+
     /// The minutes in which an offer earns its cost back. A level may do so as a step towards the next grade.
     double Payback(const Offer& offer) const {
         const double payback = offer.cost / Gain(offer.purchase);
@@ -268,7 +302,12 @@ private:
         return left * share / (1 + share);
     }
 
-    double VisitMinutes() const { return (city->workoutTime + city->overhead) / 60; }
+    /// A guest trains once at each location, and goes home early when there are too few for the workout.
+    double VisitMinutes() const {
+        double tour = 0;
+        for (const Site& site : sites) tour += site.opened ? site.Seconds() + city->pathTime : 0;
+        return (std::min<double>(tour, city->workoutTime) + city->overhead) / 60;
+    }
     double Pedestrians() const { return (*prestige)[prestigeIndex].guestsPerMinute; }
     double Lockers() const { return (*lockers)[lockersGrade].lockersCount; }
 
@@ -338,6 +377,16 @@ std::vector<Purchase> ShoppingList() {
         });
         listed == list.end() ? list.push_back(best->purchase) : void(++listed->count);
     }
+    // A quest's reward is worth a little time, besides what its goal brings.
+    const double budget = std::min(coins, estate.Income() * QuestMinutes);
+    for (const QuestPtr& quest : Game::QuestsController().Quests()) {
+        if (quest->State.Value() != QuestState::Active) continue;
+        const auto goal = estate.QuestGoal(*quest);
+        if (!goal || goal->cost > budget) continue;
+        coins -= goal->cost;
+        list.push_back(goal->purchase);
+        break;
+    }
     // One visit to each screen: new locations, then each location's levels before its spots, and then the rest.
     const auto place = [](const Purchase& each) {
         const bool onLocationScreen = each.goods >= Goods::Level && each.goods <= Goods::Duration;
@@ -360,7 +409,15 @@ bool CanAffordAnything() {
 }
 
 Bottleneck CurrentBottleneck() {
-    return Estate().Narrowest();
+    // Where guests pile up, looking from the spots back to the street: a full stage holds up those before it.
+    if (Game::City().LocationsController()->MaxQueueLength() >= SpotsQueue) return Bottleneck::Spots;
+    const LockersRoom& lockers = Game::LockersRoom();
+    if (lockers.LockersCount() - lockers.OccupiedLockers.Value() < lockers.LockersCount() * FreeLockers) {
+        return Bottleneck::Lockers;
+    }
+    const EntranceZone& gates = Game::EntranceZone();
+    if (gates.GuestsInQueuesCount() >= GatesQueue * gates.OpenedEntrancesCount.Value()) return Bottleneck::Gates;
+    return Bottleneck::Marketing;
 }
 
 } // namespace Playtest

@@ -40,6 +40,7 @@ std::vector<Purchase> ShoppingList();
 std::optional<Purchase> BestForGems();
 
 bool CanAffordAnything();
+/// As the city shows it: where the guests pile up, or marketing if they don't.
 Bottleneck CurrentBottleneck();
 
 } // namespace Playtest
