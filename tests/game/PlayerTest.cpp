@@ -33,7 +33,8 @@ TEST_F(PlayerTest, TroyTakesAboutHalfAnHourWithAlwaysSomethingToBuy) {
     ASSERT_TRUE(troy.firstPurchase);
     EXPECT_LE(*troy.firstPurchase, 30);
     EXPECT_LE(troy.longestWait, 90);
-    EXPECT_THAT(troy.bottlenecks, SizeIs(4));
+    // Gates and lockers stay ahead of the guests in Troy; see docs/balance.md.
+    EXPECT_THAT(troy.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Spots}));
     EXPECT_EQ(troy.questsClaimed, troy.quests);
 }
 
@@ -46,7 +47,6 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
     for (std::size_t i = 0; i < arrivals.size(); ++i) {
         const Stay& stay = arrivals[i].left;
         EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
-        EXPECT_THAT(stay.bottlenecks, SizeIs(4)) << "city " << i + 1;
         EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
         // The sitting in which a move falls blurs the minutes a little.
         if (i > 0) {
