@@ -34,9 +34,9 @@ constexpr double LaterCities = 3;
 /// Of the income that the tents would bring if they were always tapped: most of it comes while the player is away.
 constexpr double TentsPayWhilePlaying = 0.25;
 constexpr double MinutesInTheLastCity = 60;
-/// Of income, that the player will spend on a quest's goal, beyond what pays for itself.
+/// The minutes of income that the player will spend on reaching a quest's goal.
 constexpr double QuestMinutes = 3;
-// Where the earnings screen's badges stop being green.
+// Near where the earnings screen's badges turn: a queue at a location, lockers nearly full, a queue at each gate.
 constexpr int SpotsQueue = 4;
 constexpr double FreeLockers = 0.1;
 constexpr int GatesQueue = 5;
