@@ -15,7 +15,10 @@ using namespace testing;
 class PlayerTest : public Testing::GameTest {
 protected:
     PlayerTest() { asShipped = true; }
-    void TearDown() override { EXPECT_THAT(log.Take(), IsEmpty()); }
+    void TearDown() override {
+        // A rider may find every stall taken when he arrives, and walks in instead: the game logs it, and copes.
+        EXPECT_THAT(log.Take(), Each(StrEq("Все стойла заняты, гость пойдет пешком")));
+    }
 
     std::vector<Arrival> PlayUntil(int city) {
         std::vector<Arrival> arrivals;
@@ -30,8 +33,12 @@ TEST_F(PlayerTest, TroyTakesAboutHalfAnHourWithAlwaysSomethingToBuy) {
     ASSERT_THAT(arrivals, SizeIs(1));
     const Stay& troy = arrivals[0].left;
     EXPECT_THAT(troy.activeSeconds / 60, AllOf(Ge(20), Le(40)));
+    ASSERT_TRUE(troy.firstPurchase);
+    EXPECT_LE(*troy.firstPurchase, 30);
     EXPECT_LE(troy.longestWait, 90);
-    EXPECT_THAT(troy.bottlenecks, SizeIs(4));
+    // Gates and lockers stay ahead of the guests in Troy; see docs/balance.md.
+    EXPECT_THAT(troy.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Spots}));
+    EXPECT_EQ(troy.questsClaimed, troy.quests);
 }
 
 TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
@@ -40,10 +47,21 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
     const auto arrivals = PlayUntil(9);
     ASSERT_THAT(arrivals, SizeIs(8));
     EXPECT_THAT(arrivals.back().day, AllOf(Ge(7), Le(14)));
-    for (std::size_t i = 1; i < arrivals.size(); ++i) {
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        const Stay& stay = arrivals[i].left;
+        EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
+        EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
         // The sitting in which a move falls blurs the minutes a little.
-        EXPECT_GE(arrivals[i].left.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
+        if (i > 0) {
+            EXPECT_GE(stay.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
+        }
     }
+
+    std::map<Goods, int> forGems;
+    for (const Arrival& arrival : arrivals) {
+        for (const auto& [goods, times] : arrival.left.forGems) forGems[goods] += times;
+    }
+    EXPECT_THAT(forGems, IsSupersetOf({Key(Goods::TentUnlock), Key(Goods::TentIncome), Key(Goods::Coins)}));
 
     int coaches = 0;
     int researchTiers = 0;

@@ -6,11 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/Game.h"
 #include "engine/platform/Screen.h"
 #include "playtest/driver/Bench.h"
 #include "playtest/driver/Snapshot.h"
 #include "playtest/player/Monkey.h"
 #include "playtest/player/Player.h"
+#include "world/locations/LocationArchetype.h"
+#include "world/money/GemsController.h"
+#include "world/realm/Realm.h"
 
 namespace Playtest {
 
@@ -70,15 +74,32 @@ struct Command {
 
 void PlayUntil(const Call& call) {
     Player(call.driver).PlayUntil(call.Integer(1), [&](const Arrival& arrival) {
+        const Stay& left = arrival.left;
         std::vector<std::string> bottlenecks;
-        for (const Bottleneck each : arrival.left.bottlenecks) bottlenecks.push_back(EnumName(each));
+        for (const Bottleneck each : left.bottlenecks) bottlenecks.push_back(EnumName(each));
+        nlohmann::json forGems = nlohmann::json::object();
+        for (const auto& [goods, times] : left.forGems) forGems[std::string(EnumName(goods))] = times;
+        nlohmann::json stay{{"activeMinutes", std::lround(left.activeSeconds / 60)},
+                            {"longestWait", std::lround(left.longestWait)},
+                            {"bottlenecks", bottlenecks},
+                            {"gemsSpent", left.gemsSpent},
+                            {"forGems", forGems},
+                            {"quests", fmt::format("{} of {}", left.questsClaimed, left.quests)}};
+        if (!left.unclaimed.empty()) stay["unclaimed"] = left.unclaimed;
+        if (left.firstPurchase) stay["firstPurchase"] = std::lround(*left.firstPurchase);
+
+        int coaches = 0, researchTiers = 0;
+        for (const auto& archetype : Game::Realm().LocationArchetypes()) {
+            coaches += archetype->HasCoach();
+            researchTiers += archetype->ResearchGrade.Value().tierIndex;
+        }
         call.Print({{"city", arrival.city},
                     {"day", arrival.day},
                     {"activeMinutes", std::lround(arrival.activeSeconds / 60)},
-                    {"left",
-                     {{"activeMinutes", std::lround(arrival.left.activeSeconds / 60)},
-                      {"longestWait", std::lround(arrival.left.longestWait)},
-                      {"bottlenecks", bottlenecks}}}});
+                    {"gems", Game::GemsController().GemsLeft()},
+                    {"coaches", coaches},
+                    {"researchTiers", researchTiers},
+                    {"left", stay}});
     });
 }
 
@@ -91,7 +112,12 @@ const std::map<std::string, Command> Commands{
     {"back", {"", [](const Call& call) { call.driver.Back(); }}},
     {"away", {"S", [](const Call& call) { call.driver.Away(call.Seconds(1)); }}},
     {"shot", {"FILE", [](const Call& call) { call.driver.Shot(call.words[1]); }}},
-    {"play", {"S", [](const Call& call) { Player(call.driver).Play(call.Seconds(1)); }}},
+    {"play",
+     {"S",
+      [](const Call& call) {
+          Player(call.driver).Play(call.Seconds(1));
+          call.Print({{"bottleneck", EnumName(CurrentBottleneck())}});
+      }}},
     {"play-until", {"CITY", PlayUntil}},
     {"monkey", {"N", [](const Call& call) { Monkey(call.driver, call.Integer(1)); }}},
     {"bench",

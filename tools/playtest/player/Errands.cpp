@@ -37,6 +37,15 @@ bool OpenLocation(Hands& hands, int index) {
     return false;
 }
 
+/// A tent's first tap may only collect its coins.
+bool OpenTent(Hands& hands, int index) {
+    const auto& tent = Game::FoodsTentMechanic().Tents().at(index);
+    // The screen shows the tent that it was opened at.
+    hands.GetFree();
+    for (int tap = 0; tap < 2 && !hands.IsShowing(Screen::Tents); ++tap) hands.TapOn(&tent->Object());
+    return hands.IsShowing(Screen::Tents);
+}
+
 bool OpenStable(Hands& hands) {
     return hands.Open(Screen::Stable, &Game::Stable().StableBehaviour()->Object());
 }
@@ -69,6 +78,12 @@ bool Buy(Hands& hands, const Purchase& purchase) {
         case Goods::Prestige:
             return hands.Open(Screen::Marketing, "GameView/Marketing") && hands.TapOften("For sale/Buy", count);
         case Goods::Stable: return OpenStable(hands) && hands.Tap("StableScreen/Buy");
+        case Goods::TentUnlock: return OpenTent(hands, index) && hands.Tap("Tent/Locked/Unlock");
+        case Goods::TentIncome: return OpenTent(hands, index) && hands.Tap("Tent/Income/Upgrade");
+        case Goods::TentInterval: return OpenTent(hands, index) && hands.Tap("Tent/Interval/Upgrade");
+        case Goods::Coins:
+            return hands.Open(Screen::Store, "GameView/Store") && hands.Tap("Coins tab") &&
+                   hands.Tap(fmt::format("{}/Buy", CoinPacks[index].row));
     }
     return false;
 }
@@ -86,8 +101,8 @@ void RunVipCampaign(Hands& hands) {
 
 } // namespace
 
-void Buy(Hands& hands, const std::vector<Purchase>& list) {
-    for (const Purchase& purchase : list) Buy(hands, purchase);
+int Buy(Hands& hands, const std::vector<Purchase>& list) {
+    return static_cast<int>(std::ranges::count_if(list, [&](const Purchase& each) { return Buy(hands, each); }));
 }
 
 void ClaimQuests(Hands& hands) {

@@ -8,7 +8,8 @@ namespace Playtest {
 // What the built-in player does on each screen. An errand with nothing to do takes no time, and may leave a screen
 // open.
 
-void Buy(Hands& hands, const std::vector<Purchase>& list);
+/// How many of them it could tap the button of.
+int Buy(Hands& hands, const std::vector<Purchase>& list);
 
 void ClaimQuests(Hands& hands);
 void CollectTents(Hands& hands);

@@ -13,6 +13,7 @@ class Hands {
 public:
     explicit Hands(Driver& driver) : driver(driver) {}
 
+    bool IsShowing(UiElementType screen) const { return driver.IsShowing(screen); }
     bool CanTap(std::string_view path, const Handle<SceneObject>& within = nullptr) const;
     /// Empty unless it is on screen.
     std::string TextOf(std::string_view path) const;

@@ -1,9 +1,12 @@
 #include "playtest/player/Player.h"
 
 #include "app/Game.h"
+#include "app/scenarios/Tutorial.h"
 #include "playtest/player/Errands.h"
 #include "world/cities/City.h"
+#include "world/money/GemsController.h"
 #include "world/money/MoneyController.h"
+#include "world/quests/QuestsController.h"
 #include "world/realm/Realm.h"
 
 namespace Playtest {
@@ -17,6 +20,8 @@ constexpr double HoursAway[] = {4, 4, 4, 11};
 constexpr double SecondsBetweenTurns = 3;
 /// Between two looks at what changes slowly.
 constexpr double SecondsBetweenRounds = 60;
+/// What holds the guests back for less than this is a passing jam.
+constexpr double SecondsToHoldBack = 30;
 
 int CityNumber() {
     return Game::City().CityNumber();
@@ -44,7 +49,7 @@ void Player::PlayUntil(int city, std::function<void(const Arrival&)> onArrival) 
 }
 
 void Player::Sit(double seconds, int lastCity) {
-    const double end = (observedAt = Now()) + seconds;
+    const double end = (observedAt = holdingSince = Now()) + seconds;
     for (hands.GetFree(); Now() < end && CityNumber() < lastCity; hands.GetFree()) TakeTurn();
     Observe();
 }
@@ -55,12 +60,16 @@ void Player::TakeTurn() {
     ClaimQuests(hands);
     if (next && Game::MoneyController().CanSpend(next->Settings().purchaseCost)) return Relocate();
 
-    Buy(hands, ShoppingList());
+    if (!letGoAt && !Game::Tutorial().IsAnyScenarioActive()) letGoAt = Now();
+    if (Buy(hands, ShoppingList()) > 0 && letGoAt && !firstPurchaseSeen) {
+        firstPurchaseSeen = true;
+        stay.firstPurchase = Now() - *letGoAt;
+    }
     CollectTents(hands);
     TakePromotions(hands);
     if (Now() >= nextRounds) {
         nextRounds = Now() + SecondsBetweenRounds;
-        if (const auto purchase = BestForGems()) Buy(hands, {*purchase});
+        SpendGems();
         RunCampaigns(hands);
         SeeToHeroes(hands);
     }
@@ -68,8 +77,27 @@ void Player::TakeTurn() {
     driver.Wait(SecondsBetweenTurns);
 }
 
+void Player::SpendGems() {
+    const auto purchase = BestForGems();
+    if (!purchase) return;
+    const int before = Game::GemsController().GemsLeft();
+    Buy(hands, {*purchase});
+    const int spent = before - Game::GemsController().GemsLeft();
+    if (spent <= 0) return;
+    ++stay.forGems[purchase->goods];
+    stay.gemsSpent += spent;
+}
+
 void Player::Relocate() {
     const int left = CityNumber();
+    const auto& quests = Game::City().GetEntity().Require<QuestsComponent>()->quests;
+    const auto& claimed = Game::QuestsController().GetEntity().Require<QuestsStatusComponent>()->claimedIndexes;
+    stay.quests = static_cast<int>(quests.size());
+    stay.questsClaimed = static_cast<int>(claimed.size());
+    stay.unclaimed.clear();
+    for (int i = 0; i < std::ssize(quests); ++i) {
+        if (!std::ranges::count(claimed, i)) stay.unclaimed.push_back(quests[i]->Id());
+    }
     if (!hands.Open(UiElementType::Relocation, "GameView/Cities") || !hands.Tap("RelocationScreen/Next")) return;
     hands.Pause();
     hands.Tap("RelocationScreen/Buy");
@@ -87,7 +115,12 @@ void Player::Observe() {
     stay.activeSeconds += passed;
     waited = CanAffordAnything() ? 0 : waited + passed;
     stay.longestWait = std::max(stay.longestWait, waited);
-    stay.bottlenecks.insert(CurrentBottleneck());
+    if (const Bottleneck now = CurrentBottleneck(); now != holding) {
+        holding = now;
+        holdingSince = Now();
+    } else if (Now() - holdingSince >= SecondsToHoldBack) {
+        stay.bottlenecks.insert(holding);
+    }
 }
 
 double Player::Now() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "playtest/player/Hands.h"
@@ -12,8 +14,17 @@ struct Stay {
     double activeSeconds = 0;
     /// The most seconds on end with nothing to afford.
     double longestWait = 0;
-    /// Each that was the narrowest at some time.
+    /// Each that held the guests back for a while.
     std::set<Bottleneck> bottlenecks;
+    /// What gems bought here, and how many gems that took.
+    std::map<Goods, int> forGems;
+    int gemsSpent = 0;
+    /// The city's quests, and how many of them were claimed before the move.
+    int quests = 0;
+    int questsClaimed = 0;
+    std::vector<std::string> unclaimed;
+    /// Seconds from when the opening lesson let go to the first purchase. Only the first city has it.
+    std::optional<double> firstPurchase;
 };
 
 /// A move to a new city. The day, from 1, and the seconds count from when the player began.
@@ -39,6 +50,7 @@ private:
     void TakeTurn();
     void Relocate();
     void Observe();
+    void SpendGems();
     double Now() const;
 
     Driver& driver;
@@ -50,6 +62,11 @@ private:
     double observedAt = 0;
     double waited = 0;
     double nextRounds = 0;
+    /// When the opening lesson let the player go.
+    std::optional<double> letGoAt;
+    bool firstPurchaseSeen = false;
+    Bottleneck holding = Bottleneck::Marketing;
+    double holdingSince = 0;
 };
 
 } // namespace Playtest

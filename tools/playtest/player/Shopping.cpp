@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "visitors/riders/Stable.h"
 #include "world/cities/City.h"
+#include "world/cities/IncomeController.h"
 #include "world/cities/LocationsController.h"
 #include "world/entrances/Entrance.h"
 #include "world/entrances/EntranceZone.h"
@@ -14,7 +15,10 @@
 #include "world/marketing/Marketing.h"
 #include "world/money/GemsController.h"
 #include "world/money/MoneyController.h"
+#include "world/quests/QuestKinds.h"
+#include "world/quests/QuestsController.h"
 #include "world/realm/Realm.h"
+#include "world/tents/FoodsTentMechanic.h"
 
 namespace Playtest {
 
@@ -25,6 +29,21 @@ constexpr double PocketChangeMinutes = 0.02;
 /// A new location is worth more than it earns at first, since its levels are cheap.
 constexpr double NewLocationPromise = 3;
 constexpr int LongestList = 400;
+/// What lasts is worth as much again in each of a few cities after this one.
+constexpr double LaterCities = 3;
+/// Of the income that the tents would bring if they were always tapped: most of it comes while the player is away.
+constexpr double TentsPayWhilePlaying = 0.25;
+constexpr double MinutesInTheLastCity = 60;
+/// The minutes of income that the player will spend on reaching a quest's goal.
+constexpr double QuestMinutes = 3;
+// Near where the earnings screen's badges turn: a queue at a location, lockers nearly full, a queue at each gate.
+constexpr int SpotsQueue = 4;
+constexpr double FreeLockers = 0.1;
+constexpr int GatesQueue = 5;
+
+double Coins() {
+    return Game::MoneyController().MoneyLeft().ToDouble();
+}
 
 /// Near the lesser of the two, but each always counts a little. Otherwise neither of two equal limits would seem worth
 /// raising.
@@ -58,7 +77,10 @@ public:
     }
 
     /// A minute, as the game estimates it, and with the entrance fees.
-    double Income() const {
+    double Income() const { return Trainings() + SoftMin(Pedestrians(), GatesFlow()) * fee; }
+
+    /// The part of the income that trainings bring.
+    double Trainings() const {
         double trainings = 0;
         for (const Site& site : sites) {
             if (site.opened) trainings += 60 / site.Seconds() * site.Spots() * site.rawPrice * site.multiplier;
@@ -67,13 +89,7 @@ public:
         const double guests = SoftMin(flow * VisitMinutes(), Lockers());
         const double needed = GuestsNeeded();
         const double filled = (stalls + SoftMin(guests + stalls, needed)) / needed;
-        return trainings * filled * LocationInstance::FlowConstant + flow * fee;
-    }
-
-    Bottleneck Narrowest() const {
-        const double guests[] = {Pedestrians() * VisitMinutes(), GatesFlow() * VisitMinutes(), Lockers(),
-                                 GuestsNeeded() - stalls};
-        return static_cast<Bottleneck>(std::ranges::min_element(guests) - guests);
+        return trainings * filled * LocationInstance::FlowConstant;
     }
 
     std::vector<Offer> CoinOffers() const {
@@ -104,17 +120,66 @@ public:
         return offers;
     }
 
-    std::vector<Offer> GemOffers() const {
-        std::vector<Offer> offers;
-        const auto add = [&](Goods goods, int index, double cost) { offers.push_back({{goods, index}, cost}); };
+    /// `worth` is in minutes of income that it saves, here and in the cities to come.
+    struct GemOffer {
+        Purchase purchase;
+        int gems;
+        double worth;
+    };
+
+    std::vector<GemOffer> GemOffers() const {
+        std::vector<GemOffer> offers;
+        const double income = Income();
+        const auto lasting = [&](Goods goods, int index, int gems) {
+            const Purchase purchase{goods, index};
+            offers.push_back({purchase, gems, Saved(Gain(purchase) / income) * LaterCities});
+        };
         for (int i = 0; i < std::ssize(sites) && sites[i].opened; ++i) {
             const LocationArchetype& archetype = sites[i].Archetype();
             const ResearchGrade& research = archetype.ResearchGrade.Value();
-            if (!archetype.HasCoach()) add(Goods::Coach, i, archetype.Settings().coachCost);
-            if (!research.isFinal) add(Goods::Research, i, research.cost);
+            if (!archetype.HasCoach()) lasting(Goods::Coach, i, archetype.Settings().coachCost);
+            if (!research.isFinal) lasting(Goods::Research, i, research.cost);
         }
         if (const auto& stable = Game::Stable().Grade.Value(); !stable.isFinal) {
-            add(Goods::Stable, 0, stable.nextUpgradeCost);
+            lasting(Goods::Stable, 0, stable.nextUpgradeCost);
+        }
+
+        const FoodsTentMechanic& tents = Game::FoodsTentMechanic();
+        const FoodTentsSettings& settings = tents.Settings();
+        // A share of the trainings' income a minute, at the tiers' factors. Tents pay only while someone taps them.
+        const double yield = settings.moneyAmountCurve.Evaluate(0.5f) * 60 /
+                             ((settings.minMoneyGenerationDelay + settings.maxMoneyGenerationDelay) / 2) *
+                             TentsPayWhilePlaying * Trainings() / income;
+        const auto tent = [&](Goods goods, int index, int gems, double share) {
+            offers.push_back({{goods, index}, gems, Saved(share) * LaterCities});
+        };
+        for (int i = 0; i < std::ssize(tents.Tents()); ++i) {
+            const TentState state = tents.GetStatus(i).state;
+            if (state == TentState::Locked) {
+                tent(Goods::TentUnlock, i, settings.UnlockCost(i), yield);
+                break;
+            }
+            if (state != TentState::Unlocked) break;
+            const auto incomes = tents.GetIncomes(i);
+            const auto intervals = tents.GetIntervals(i);
+            const double now = incomes.current.factor / intervals.current.factor;
+            if (incomes.next) {
+                const double then = incomes.next->factor / intervals.current.factor;
+                tent(Goods::TentIncome, i, incomes.next->gemsCost, yield * (then - now));
+            }
+            if (intervals.next) {
+                const double then = incomes.current.factor / intervals.next->factor;
+                tent(Goods::TentInterval, i, intervals.next->gemsCost, yield * (then - now));
+            }
+        }
+
+        // Coins are spent here, and only what is still wanted for the move counts.
+        const auto next = Game::Realm().NextCity();
+        const double wanted = next ? std::max(next->Settings().purchaseCost.ToDouble() - Coins(), 0.) : 0;
+        const double perMinute = Game::City().IncomeController()->TotalTrainingsIncomePerMinute().ToDouble();
+        for (int i = 0; i < std::ssize(CoinPacks); ++i) {
+            const double coins = std::min(perMinute * CoinPacks[i].minutes, wanted);
+            offers.push_back({{Goods::Coins, i}, CoinPacks[i].gems, coins / income});
         }
         return offers;
     }
@@ -135,7 +200,43 @@ public:
             case Goods::Coach: sites[i].coachFactor = sites[i].Archetype().Settings().coachFactor; break;
             case Goods::Research: sites[i].multiplier *= sites[i].ResearchStep(); break;
             case Goods::Stable: ++stalls; break;
+            case Goods::TentUnlock:
+            case Goods::TentIncome:
+            case Goods::TentInterval:
+            case Goods::Coins: break;
         }
+    }
+
+    /// What reaching an active quest's goal takes, when it is a matter of coins and can be had now.
+    std::optional<Offer> QuestGoal(const Quest& quest) const {
+        const auto site = [&]() -> std::optional<int> {
+            for (int i = 0; i < std::ssize(sites); ++i) {
+                if (sites[i].opened && sites[i].location->LocationType() == quest.GetLocationType()) return i;
+            }
+            return std::nullopt;
+        };
+        if (dynamic_cast<const LocationLevelUpgrade*>(&quest)) {
+            const auto i = site();
+            if (!i || sites[*i].level >= quest.Cap()) return std::nullopt;
+            double cost = 0;
+            for (int level = sites[*i].level; level < quest.Cap(); ++level) {
+                cost += sites[*i].Curves().InfoForLevel(level).cost.ToDouble();
+            }
+            return Offer{{Goods::Level, *i, quest.Cap() - sites[*i].level}, cost};
+        }
+        if (dynamic_cast<const TrainingSpotsUpgrade*>(&quest)) {
+            const auto i = site();
+            if (!i || sites[*i].Spots() >= quest.Cap()) return std::nullopt;
+            const SpotsGrade& spots = sites[*i].Curves().GetEquipGrade(sites[*i].spotsTier);
+            if (spots.isFinal || sites[*i].level < spots.nextRequiredLevel) return std::nullopt;
+            return Offer{{Goods::Spots, *i}, spots.nextUpgradeCost.ToDouble()};
+        }
+        if (dynamic_cast<const OpenEntrances*>(&quest)) {
+            const auto next = std::ranges::find_if(gates, [](const Gate& gate) { return !gate.opened; });
+            if (next == gates.end()) return std::nullopt;
+            return Offer{{Goods::Gate, static_cast<int>(next - gates.begin())}, next->settings->cost.ToDouble()};
+        }
+        return std::nullopt;
     }
 
     /// The minutes in which an offer earns its cost back. A level may do so as a step towards the next grade.
@@ -193,7 +294,20 @@ private:
         return std::max(after.Income() - Income(), 1e-9);
     }
 
-    double VisitMinutes() const { return (city->workoutTime + city->overhead) / 60; }
+    /// Of the minutes of income that are still to be earned here, those that a lasting gain of `share` saves.
+    double Saved(double share) const {
+        const auto next = Game::Realm().NextCity();
+        const double left =
+            next ? std::max(next->Settings().purchaseCost.ToDouble() - Coins(), 0.) / Income() : MinutesInTheLastCity;
+        return left * share / (1 + share);
+    }
+
+    /// A guest trains once at each location, and goes home early when there are too few for the workout.
+    double VisitMinutes() const {
+        double tour = 0;
+        for (const Site& site : sites) tour += site.opened ? site.Seconds() + city->pathTime : 0;
+        return (std::min<double>(tour, city->workoutTime) + city->overhead) / 60;
+    }
     double Pedestrians() const { return (*prestige)[prestigeIndex].guestsPerMinute; }
     double Lockers() const { return (*lockers)[lockersGrade].lockersCount; }
 
@@ -226,10 +340,6 @@ private:
     double stalls = Game::Stable().StallsAvailable();
     double fee = Game::EntranceZone().EntranceFee().ToDouble();
 };
-
-double Coins() {
-    return Game::MoneyController().MoneyLeft().ToDouble();
-}
 
 /// The offer that leaves the player ahead soonest, counting the wait for its price.
 std::optional<Estate::Offer> BestForCoins(const Estate& estate, double coins) {
@@ -267,6 +377,16 @@ std::vector<Purchase> ShoppingList() {
         });
         listed == list.end() ? list.push_back(best->purchase) : void(++listed->count);
     }
+    // A quest's reward is worth a little time, besides what its goal brings.
+    const double budget = std::min(coins, estate.Income() * QuestMinutes);
+    for (const QuestPtr& quest : Game::QuestsController().Quests()) {
+        if (quest->State.Value() != QuestState::Active) continue;
+        const auto goal = estate.QuestGoal(*quest);
+        if (!goal || goal->cost > budget) continue;
+        coins -= goal->cost;
+        list.push_back(goal->purchase);
+        break;
+    }
     // One visit to each screen: new locations, then each location's levels before its spots, and then the rest.
     const auto place = [](const Purchase& each) {
         const bool onLocationScreen = each.goods >= Goods::Level && each.goods <= Goods::Duration;
@@ -277,10 +397,9 @@ std::vector<Purchase> ShoppingList() {
 }
 
 std::optional<Purchase> BestForGems() {
-    const Estate estate;
-    const auto offers = estate.GemOffers();
-    const auto best = std::ranges::min_element(offers, {}, [&](const auto& offer) { return estate.Payback(offer); });
-    if (best == offers.end() || best->cost > Game::GemsController().GemsLeft()) return std::nullopt;
+    const auto offers = Estate().GemOffers();
+    const auto best = std::ranges::max_element(offers, {}, [](const auto& offer) { return offer.worth / offer.gems; });
+    if (best == offers.end() || best->worth <= 0 || !Game::GemsController().CanSpend(best->gems)) return std::nullopt;
     return best->purchase;
 }
 
@@ -290,7 +409,15 @@ bool CanAffordAnything() {
 }
 
 Bottleneck CurrentBottleneck() {
-    return Estate().Narrowest();
+    // Where guests pile up, looking from the spots back to the street: a full stage holds up those before it.
+    if (Game::City().LocationsController()->MaxQueueLength() >= SpotsQueue) return Bottleneck::Spots;
+    const LockersRoom& lockers = Game::LockersRoom();
+    if (lockers.LockersCount() - lockers.OccupiedLockers.Value() < lockers.LockersCount() * FreeLockers) {
+        return Bottleneck::Lockers;
+    }
+    const EntranceZone& gates = Game::EntranceZone();
+    if (gates.GuestsInQueuesCount() >= GatesQueue * gates.OpenedEntrancesCount.Value()) return Bottleneck::Gates;
+    return Bottleneck::Marketing;
 }
 
 } // namespace Playtest
