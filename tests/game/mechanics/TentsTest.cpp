@@ -1,4 +1,6 @@
+#include "engine/ui/RectTransform.h"
 #include "game/mechanics/MechanicsTest.h"
+#include "presentation/ui/UiManager.h"
 #include "visitors/guests/Guest.h"
 #include "world/tents/FoodsTentBehaviour.h"
 #include "world/tents/FoodsTentMechanic.h"
@@ -17,6 +19,10 @@ protected:
         std::vector<TentState> states;
         for (const auto& tent : Mechanic().Tents()) states.push_back(tent->State());
         return states;
+    }
+    static Rect RectOf(UiElementType element, std::string_view part) {
+        const auto object = UiManager::Instance()->GetActiveUiElement(element)->Object().Find(part);
+        return object->Get<RectTransform>()->WorldRect();
     }
 };
 
@@ -46,6 +52,8 @@ TEST_F(TentsTest, WhatIsUnlockedAndUpgradedLastsThroughARestartAndAMove) {
 
     SetGems(5000);
     Tap("World/Stall_1");
+    // It dims nothing, so the bar's buttons would peek out around it.
+    EXPECT_FALSE(RectOf(UiElementType::Tents, "Frame").Overlaps(RectOf(UiElementType::GameView, "Bottom bar")));
     Tap("TentsScreen/Previous");
     Tap("TentsScreen/Tent/Locked/Unlock");
     EXPECT_EQ(Gems(), 5000 - price);
