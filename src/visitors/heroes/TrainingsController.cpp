@@ -15,7 +15,11 @@ void TrainingsController::SetEntity(const EntityPtr& value) {
 }
 
 void TrainingsController::Initialize() {
-    if (const TimerPtr timer = status->resetTimer) timer->AddTo(*this)->Restart([this] { DailyReset(); });
+    if (const TimerPtr timer = status->resetTimer; timer && timer->IsActive()) {
+        return timer->AddTo(*this)->Restart([this] { DailyReset(); });
+    }
+    // Without a running timer the allowance would never be filled again.
+    if (status->Enabled.Value()) DailyReset();
 }
 
 void TrainingsController::GoTraining(const HeroPtr& hero, SkillType skillType) {

@@ -131,7 +131,9 @@ void NearestOnNavMeshPositions::Describe(Fields& fields) {
 
 std::optional<Vec3> NearestOnNavMeshPositions::GetPositionOnNavMesh(Vec3 direction, AreaMask areaMask) const {
     for (int i = 0; i < stepCount; ++i) {
-        const Vec3 step = Object().Position() + direction * (static_cast<float>(i) * stepSize + centerOffset);
+        // The mesh lies on the ground, whatever the height of the object that asks.
+        const Vec3 step = WorldService::LandPosition(Object().Position() +
+                                                     direction * (static_cast<float>(i) * stepSize + centerOffset));
         if (const auto point = Use<NavMesh>().NearestPoint(step, SampleDistance, areaMask)) return point;
     }
     return std::nullopt;

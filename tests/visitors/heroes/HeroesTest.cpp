@@ -131,6 +131,13 @@ TEST_F(HeroesTest, MidnightFillsTheAllowanceAndKeepsWhatWasBought) {
     game->Step(2);
     EXPECT_TRUE(Trainings().CanGetTrainingsForAds());
     EXPECT_EQ(TrainingsLeft(), 20);
+
+    // A save whose reset timer had stopped.
+    Trainings().AddForAds();
+    Heroes().GetEntity().Require<HeroesMechanicStatus>()->resetTimer->Cancel();
+    ComeBackAfter(1);
+    EXPECT_TRUE(Trainings().CanGetTrainingsForAds());
+    EXPECT_TRUE(Heroes().GetEntity().Require<HeroesMechanicStatus>()->resetTimer->IsActive());
 }
 
 TEST_F(HeroesTest, AnAdventureContinuesFromASaveAtEveryStage) {
