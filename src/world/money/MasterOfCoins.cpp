@@ -47,6 +47,8 @@ void MasterOfCoins::SetEntity(const EntityPtr& value) {
 void MasterOfCoins::Initialize() {
     vipCampaign = entity->GetExistingController<VipCampaign>();
     if (!incomeReward->isActive || !incomeReward->timer) return;
+    // A timer that no longer runs would never end the reward, nor could a later reward lengthen it.
+    if (!incomeReward->timer->IsActive()) return SetIncomeReward(nullptr);
     incomeReward->timer->AddTo(*this)->Restart([this] { SetIncomeReward(nullptr); });
 }
 

@@ -42,6 +42,14 @@ TEST_F(MoneyTest, MultipliersReachPricesAndFeesAndTheRewardRunsOutWhileTheGameIs
     Reload(11 * 60);
     EXPECT_EQ(Running().Price.Value(), price * 2);
     EXPECT_EQ(Game::MasterOfCoins().IncomeRewardTimer(), nullptr);
+
+    // A save whose reward has a timer that no longer runs.
+    Game::MasterOfCoins().AddIncomeReward(TimeSpan::FromMinutes(30));
+    Game::MasterOfCoins().IncomeRewardTimer()->Cancel();
+    Reload(60);
+    EXPECT_EQ(Running().Price.Value(), price * 2);
+    Game::MasterOfCoins().AddIncomeReward(TimeSpan::FromMinutes(30));
+    EXPECT_EQ(Running().Price.Value(), price * 4);
 }
 
 TEST_F(MoneyTest, NoAdsIsOfferedAfterThreeVideosAndThenEveryFifty) {
