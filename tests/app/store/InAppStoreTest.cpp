@@ -75,6 +75,47 @@ TEST_F(InAppStore, APurchaseIsGrantedSavedAndReported) {
     EXPECT_EQ(GemsGainedAfterTwoCrashes(), 2 * packGems);
 }
 
+TEST_F(InAppStore, EachServiceHearsOfAPurchaseUnderItsOwnNames) {
+    TakeReports("AppMetrica");
+    TakeReports("Facebook");
+    Buy(Pack);
+    Buy("lamb");
+    const int lambGems = Load<LambInApp>("lamb")->gems;
+
+    std::vector<std::string> inApps, paid, gems, revenues;
+    for (const auto& report : TakeReports("AppMetrica")) {
+        if (report["call"] == "revenue") {
+            revenues.push_back(fmt::format("{} {} {}", report["productId"].get<std::string>(),
+                                           report["price"].get<std::string>(), report["currency"].get<std::string>()));
+            continue;
+        }
+        const auto& parameters = report["parameters"];
+        if (report["name"] == "InApps") {
+            inApps.push_back(fmt::format("{} {} {}", parameters["Status"].get<std::string>(),
+                                         parameters["Product"].get<std::string>(),
+                                         parameters["Context"].get<std::string>()));
+        } else if (report["name"] == "payment_succeed") {
+            paid.push_back(fmt::format("{} {} {} {}", parameters["inapp_id"].get<std::string>(),
+                                       parameters["inapp_type"].get<std::string>(), parameters["price"].dump(),
+                                       parameters["currency"].get<std::string>()));
+        } else if (report["name"] == "hard_currency") {
+            gems.push_back(fmt::format("{} {}", parameters["item_id"].get<std::string>(), parameters["value"].dump()));
+        }
+    }
+    EXPECT_THAT(inApps, ElementsAre("Initiated gems_pouch Test", "Completed gems_pouch Test", "Initiated lamb Test",
+                                    "Completed lamb Test"));
+    // Gem packs count as hard currency; anything else is named by its product.
+    EXPECT_THAT(paid, ElementsAre("gems_pouch hard 4.99 USD", "lamb lamb 6.99 USD"));
+    EXPECT_THAT(gems, ElementsAre(fmt::format("InApp_GemsPack_{0} {0}", packGems),
+                                  fmt::format("InApp_WithLamb_{0} {0}", lambGems)));
+    EXPECT_THAT(revenues, ElementsAre("gems_pouch 4.99 USD", "lamb 6.99 USD"));
+
+    const auto purchases = TakeReports("Facebook");
+    ASSERT_THAT(purchases, SizeIs(2));
+    EXPECT_EQ(purchases[1]["call"], "purchase");
+    EXPECT_EQ(purchases[1]["parameters"]["productId"], "lamb");
+}
+
 TEST_F(InAppStore, APurchaseThatNeverStartsOrIsCancelledSaysWhy) {
     TakeDesignEvents();
     OpenCheckout("nothing");
