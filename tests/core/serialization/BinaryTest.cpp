@@ -107,6 +107,25 @@ TEST_F(BinaryTest, RecordsHaveTheirKnownBytes) {
     }
 }
 
+TEST_F(BinaryTest, EveryRecordReadsBackWhatItWrote) {
+    int records = 0;
+    for (const TypeAlias alias : EnumValues<TypeAlias>()) {
+        const auto* entry = Use<TypeRegistry>().Find(alias);
+        if (!entry || !entry->isStorable) continue;
+        SCOPED_TRACE(EnumName(alias));
+        // Written as the running version writes it, so that every field is read back.
+        BinaryWriter first({SerializationIntention::Clone, VersionsController::AdventureSpeedUp});
+        first.Write(entry->make());
+        BinaryReader reader(first.Written(), first.Context());
+        BinaryWriter second;
+        second.Write(reader.Read<std::shared_ptr<ITypeAlias>>());
+        EXPECT_EQ(second.Written(), first.Written());
+        EXPECT_EQ(reader.BytesLeft(), 0u);
+        ++records;
+    }
+    EXPECT_GT(records, 40);
+}
+
 TEST_F(BinaryTest, StreamsStartWithTheirContext) {
     const Entity entity;
     const Bytes bytes = BinarySerializer::GetBytes({&entity, &General()});
