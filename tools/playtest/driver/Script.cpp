@@ -133,6 +133,11 @@ const std::map<std::string, Command> Commands{
     {"state", {"", [](const Call& call) { call.Print(Snapshot(call.driver)); }}},
     {"timed", {"COMMAND [ARGUMENTS...]", Timed}},
     {"launch", {"", PrintLaunch}},
+    {"memory",
+     {"",
+      [](const Call& call) {
+          call.Print({{"rssMb", ResidentMegabytes()}});
+      }}},
 };
 
 /// A "#" inside a word is part of a target's name.

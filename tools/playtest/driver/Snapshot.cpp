@@ -11,7 +11,6 @@
 #include "app/session/SessionController.h"
 #include "core/entities/Dimension.h"
 #include "engine/scene/Scene.h"
-#include "playtest/driver/Bench.h"
 #include "playtest/driver/Targets.h"
 #include "visitors/guests/Guest.h"
 #include "world/cities/City.h"
@@ -85,7 +84,6 @@ Json Snapshot(const Driver& driver) {
         {"objects", Use<Scene>().ObjectCount()},
         {"errors", driver.Errors()},
         {"exceptions", driver.Exceptions()},
-        {"rssMb", ResidentMegabytes()},
     };
 }
 
