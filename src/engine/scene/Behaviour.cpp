@@ -23,6 +23,7 @@ void Behaviour::RemoveNow() {
     const auto place = std::ranges::find(owner.behaviours, this, &std::unique_ptr<Behaviour>::get);
     const std::unique_ptr<Behaviour> self = std::move(*place);
     owner.behaviours.erase(place);
+    if (!owner.children.empty()) Scene::MarkLineageChanged();
     owner.MarkRestructured();
 }
 

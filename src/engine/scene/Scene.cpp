@@ -75,6 +75,10 @@ void Scene::DestroyEverything() {
     }
 }
 
+void Scene::MarkLineageChanged() {
+    if (Scene* scene = Runtime::Find<Scene>()) ++scene->lineageVersion;
+}
+
 void Scene::DestroyObject(SceneObject& object) {
     object.doomed = true;
     object.SetActive(false);

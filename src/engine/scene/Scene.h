@@ -19,6 +19,9 @@ public:
     SceneObject& Library() const { return *library; }
     /// Objects in the scene, active or not.
     int ObjectCount() const;
+    /// Changes whenever an object with children gains or loses a behaviour, and whenever one moves to another parent,
+    /// so that what was found among an object's parents can be kept until then.
+    std::uint64_t LineageVersion() const { return lineageVersion; }
 
 private:
     friend class Behaviour;
@@ -31,6 +34,7 @@ private:
     void DestroyDoomed();
     void DestroyEverything();
     static void DestroyObject(SceneObject& object);
+    static void MarkLineageChanged();
 
     std::unique_ptr<SceneObject> root;
     std::unique_ptr<SceneObject> library;
@@ -38,6 +42,7 @@ private:
     std::vector<Handle<Behaviour>> running;
     std::vector<Handle<SceneObject>> doomedObjects;
     std::vector<Handle<Behaviour>> doomedBehaviours;
+    std::uint64_t lineageVersion = 1;
 };
 
 /// The first behaviour of a class or interface on an active object, in the order of the hierarchy.

@@ -87,6 +87,7 @@ void SceneObject::SetParent(Handle<SceneObject> newParent, bool keepWorldPose) {
     if (owner.IsWithin(*this)) throw std::logic_error(Path() + " can't go under itself");
     const Vec3 position = Position();
     const Quat rotation = Rotation();
+    Scene::MarkLineageChanged();
     owner.Adopt(Detach());
     if (keepWorldPose) SetPose(position, rotation);
     RefreshActivity();
@@ -197,6 +198,7 @@ void SceneObject::MarkRestructured() {
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *behaviours.emplace_back(std::move(behaviour));
     attached.object = this;
+    if (!children.empty()) Scene::MarkLineageChanged();
     MarkRestructured();
     attached.Refresh();
     return attached;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/content/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 
 namespace Engine {
@@ -87,8 +88,17 @@ Rect RectTransform::WorldRect() {
 }
 
 RectTransform* RectTransform::Parent() const {
+    // Every layout pass asks this of every rectangle, and the search casts each behaviour above.
+    const std::uint64_t version = Use<Scene>().LineageVersion();
+    RectTransform* found = parentLookup.found.Get();
+    // One that is gone, though the lineage stands, is being destroyed with its children.
+    if (parentLookup.version == version && (found != nullptr) == parentLookup.isFound) return found;
     const SceneObject* parent = Object().Parent();
-    return parent ? parent->GetInParents<RectTransform>().Get() : nullptr;
+    found = parent ? parent->GetInParents<RectTransform>().Get() : nullptr;
+    parentLookup.version = version;
+    parentLookup.found = found;
+    parentLookup.isFound = found != nullptr;
+    return found;
 }
 
 void RectTransform::RebuildLayout() {

@@ -113,6 +113,21 @@ private:
     Rect arrangedRect;
     std::uint32_t arrangedVersion = 0;
     bool dirty = true;
+
+    /// `Parent` as last looked up, for as long as the scene's lineage stays the same. A copy looks again.
+    struct ParentLookup {
+        std::uint64_t version = 0;
+        Handle<RectTransform> found;
+        bool isFound = false;
+
+        ParentLookup() = default;
+        ParentLookup(const ParentLookup&) {}
+        ParentLookup& operator=(const ParentLookup&) {
+            version = 0;
+            return *this;
+        }
+    };
+    mutable ParentLookup parentLookup;
 };
 
 /// A behaviour that works on its object's rectangle.

@@ -51,6 +51,27 @@ TEST_F(LayoutTest, MovingTheObjectMovesTheRectangleOnce) {
     EXPECT_THAT(Instantiate(rect.Object(), canvas)->Get<RectTransform>()->WorldRect(), Spans(100, 200, 120, 220));
 }
 
+TEST_F(LayoutTest, ARectangleFindsTheNearestAboveItAsItMovesAndAsOthersComeAndGo) {
+    Show(R"({ "name": "Outer", "rect": 0, "children": [{ "name": "Inner", "rect": 100 }] })");
+    auto& outer = The<RectTransform>("Outer");
+    auto& inner = The<RectTransform>("Inner");
+    const Handle<SceneObject> between = SceneObject::Create("Between", &outer.Object());
+    auto& it = *SceneObject::Create("It", between)->Add<RectTransform>();
+    EXPECT_EQ(it.Parent(), &outer);
+
+    it.Object().SetParent(&inner.Object());
+    EXPECT_EQ(it.Parent(), &inner);
+    it.Object().SetParent(between);
+    EXPECT_EQ(it.Parent(), &outer);
+
+    const Handle<RectTransform> added = between->Add<RectTransform>();
+    EXPECT_EQ(it.Parent(), added.Get());
+    added->Remove();
+    RunFrames();
+    EXPECT_EQ(it.Parent(), &outer);
+    EXPECT_EQ(Instantiate(it.Object(), &inner.Object())->Get<RectTransform>()->Parent(), &inner);
+}
+
 TEST_F(LayoutTest, RowsShareWhatIsLeftAndCloseUpWhenAChildGoes) {
     Show(R"({ "rect": { "left": 0, "bottom": 0, "size": [460, 100] }, "row": { "pad": 10, "gap": 20 }, "children": [
         { "name": "Fixed", "rect": [100, 40] }, { "name": "One", "grow": 1 }, { "name": "Two", "grow": 2 },

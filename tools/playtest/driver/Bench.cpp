@@ -44,17 +44,17 @@ double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
-double ResidentMegabytes() {
-    double totalPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
-}
-
 int Shortfall(int guests) {
     return Game::FindGuestGenerator() ? guests - static_cast<int>(Guests().size()) : 0;
 }
 
 } // namespace
+
+double ResidentMegabytes() {
+    double totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return Rounded(residentPages * sysconf(_SC_PAGESIZE) / (1 << 20));
+}
 
 Json Bench(Driver& driver, double seconds, int guests) {
     driver.WaitUntilLoaded();
@@ -85,10 +85,13 @@ Json Bench(Driver& driver, double seconds, int guests) {
     driver.SetFrameRate(usualFrameRate);
 
     return {
-        {"guests", std::lround(Mean(population))},       {"updateMs", Rounded(Mean(updates))},
-        {"updateMsP99", Rounded(Percentile99(updates))}, {"drawMs", Rounded(Mean(draws))},
-        {"triangles", std::lround(Mean(triangles))},     {"drawCalls", std::lround(Mean(drawCalls))},
-        {"rssMb", Rounded(ResidentMegabytes())},
+        {"guests", std::lround(Mean(population))},
+        {"updateMs", Rounded(Mean(updates))},
+        {"updateMsP99", Rounded(Percentile99(updates))},
+        {"drawMs", Rounded(Mean(draws))},
+        {"triangles", std::lround(Mean(triangles))},
+        {"drawCalls", std::lround(Mean(drawCalls))},
+        {"rssMb", ResidentMegabytes()},
     };
 }
 

@@ -25,6 +25,11 @@ constexpr double LongestLoad = 120;
 constexpr double DragSeconds = 0.3;
 constexpr double SettlingSeconds = 0.25;
 constexpr int MostDragsToATarget = 40;
+constexpr double RefreshMs = 1000.0 / 60;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 bool IsLoading() {
     return App::IsInited() && App::GameCycleController().IsLoading();
@@ -42,14 +47,24 @@ bool IsAskingForConsent() {
 
 } // namespace
 
+void FrameTimes::Add(double updateMs, double drawMs) {
+    ++frames;
+    pacedMs += std::max(updateMs + drawMs, RefreshMs);
+    longestMs = std::max(longestMs, updateMs + drawMs);
+    longestUpdateMs = std::max(longestUpdateMs, updateMs);
+}
+
 Driver::Driver(const Options& options) : fps(options.fps), clock(options.now), runtime(clock, options.seed) {
     Use<Screen>().Resize(options.size.x, options.size.y);
     PrepareGame(options.launch);
 }
 
 void Driver::Start(bool withSplash) {
+    launch.preparingMs = MillisecondsSince(created);
+    timing.emplace();
     StartGame(withSplash);
     WaitUntilLoaded();
+    launch.loading = *std::exchange(timing, std::nullopt);
     WaitUntil(IsSplashOver, LongestLoad);
 }
 
@@ -69,7 +84,7 @@ void Driver::Step(int frames) {
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         }
         clock.Advance(seconds);
-        runtime.Step(seconds);
+        Timed([&] { runtime.Step(seconds); });
         seen = seen | Showing();
     }
     if (HasQuit()) Quit();
@@ -94,7 +109,7 @@ void Driver::WaitUntilLoaded() {
 
 void Driver::Away(double seconds) {
     Use<Input>().ReleaseAll();
-    Use<Application>().SetFocused(false);
+    Timed([] { Use<Application>().SetFocused(false); });
     clock.Advance(seconds);
     Use<Application>().SetFocused(true);
 }
@@ -161,6 +176,26 @@ void Driver::Draw() {
 void Driver::Shot(const std::filesystem::path& file) {
     Draw();
     window->SavePng(file);
+}
+
+void Driver::StartTiming() {
+    timing.emplace();
+    drawsEachFrame = true;
+}
+
+FrameTimes Driver::StopTiming() {
+    drawsEachFrame = false;
+    return std::exchange(timing, std::nullopt).value_or(FrameTimes{});
+}
+
+void Driver::Timed(const std::function<void()>& update) {
+    const auto start = std::chrono::steady_clock::now();
+    update();
+    const double updateMs = MillisecondsSince(start);
+    if (!timing) return;
+    const auto drawStart = std::chrono::steady_clock::now();
+    if (drawsEachFrame && !HasQuit()) Draw();
+    timing->Add(updateMs, drawsEachFrame ? MillisecondsSince(drawStart) : 0);
 }
 
 UiElementType Driver::Showing() const {

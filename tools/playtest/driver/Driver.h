@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,17 @@ struct Options {
     /// The universal time at the start, in ticks.
     std::int64_t now = VirtualClock::DefaultStart;
     int fps = 30;
+};
+
+/// How long frames took in real time. Each counts at least one refresh, as vertical sync would make it.
+struct FrameTimes {
+    int frames = 0;
+    double pacedMs = 0;
+    double longestMs = 0;
+    /// The game's own work, without the drawing.
+    double longestUpdateMs = 0;
+
+    void Add(double updateMs, double drawMs);
 };
 
 /// One run of the real game, on a virtual clock and with no window, worked the way a player works it.
@@ -80,12 +92,29 @@ public:
     int Errors() const { return Log::Count(Log::Level::Error) - errorsBefore; }
     int Exceptions() const { return Log::Count(Log::Level::Exception) - exceptionsBefore; }
 
+    /// From the making of this driver to the end of the first loading.
+    struct Launch {
+        double preparingMs = 0;
+        FrameTimes loading;
+    };
+    const Launch& LaunchTimes() const { return launch; }
+    /// Until `StopTiming`, draws every frame and times it; losing the focus counts as a frame.
+    void StartTiming();
+    FrameTimes StopTiming();
+
     int FrameRate() const { return fps; }
     void SetFrameRate(int value) { fps = value; }
     VirtualClock& Clock() { return clock; }
 
 private:
     int FramesIn(double seconds) const;
+    /// Runs one frame's work, or what stands for one, and draws it if timing asks for that.
+    void Timed(const std::function<void()>& update);
+
+    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+    Launch launch;
+    std::optional<FrameTimes> timing;
+    bool drawsEachFrame = false;
 
     int errorsBefore = Log::Count(Log::Level::Error);
     int exceptionsBefore = Log::Count(Log::Level::Exception);

@@ -103,6 +103,39 @@ void PlayUntil(const Call& call) {
     });
 }
 
+void Run(const Call& call);
+
+double Rounded(double milliseconds) {
+    return std::round(milliseconds * 1000) / 1000;
+}
+
+Json TimesOf(const FrameTimes& times) {
+    return {{"frames", times.frames},
+            {"longestFrameMs", Rounded(times.longestMs)},
+            {"longestUpdateMs", Rounded(times.longestUpdateMs)},
+            {"pacedMs", Rounded(times.pacedMs)}};
+}
+
+void Timed(const Call& call) {
+    const Call inner{call.driver, call.results, {call.words.begin() + 1, call.words.end()}};
+    call.driver.StartTiming();
+    try {
+        Run(inner);
+    } catch (...) {
+        call.driver.StopTiming();
+        throw;
+    }
+    call.Print(TimesOf(call.driver.StopTiming()));
+}
+
+void PrintLaunch(const Call& call) {
+    const Driver::Launch& launch = call.driver.LaunchTimes();
+    Json times = TimesOf(launch.loading);
+    times["preparingMs"] = Rounded(launch.preparingMs);
+    times["launchMs"] = Rounded(launch.preparingMs + launch.loading.pacedMs);
+    call.Print(times);
+}
+
 const std::map<std::string, Command> Commands{
     {"wait", {"S", [](const Call& call) { call.driver.Wait(call.Seconds(1)); }}},
     {"tap", {"TARGET", [](const Call& call) { call.driver.Tap(call.Target(1)); }}},
@@ -124,6 +157,13 @@ const std::map<std::string, Command> Commands{
      {"S [GUESTS]",
       [](const Call& call) { call.Print(Bench(call.driver, call.Seconds(1), call.Has(2) ? call.Integer(2) : 0)); }}},
     {"state", {"", [](const Call& call) { call.Print(Snapshot(call.driver)); }}},
+    {"timed", {"COMMAND [ARGUMENTS...]", Timed}},
+    {"launch", {"", PrintLaunch}},
+    {"memory",
+     {"",
+      [](const Call& call) {
+          call.Print({{"rssMb", ResidentMegabytes()}});
+      }}},
 };
 
 /// A "#" inside a word is part of a target's name.
@@ -139,8 +179,9 @@ void Run(const Call& call) {
     if (found == Commands.end()) throw Failure(fmt::format("there is no command {}", call.words[0]));
     const auto& [name, command] = *found;
 
-    const std::size_t most = WordsOf(command.arguments).size();
-    const std::size_t least = most - std::ranges::count(command.arguments, '[');
+    const std::size_t most =
+        command.arguments.ends_with("...]") ? call.words.size() : WordsOf(command.arguments).size();
+    const std::size_t least = WordsOf(command.arguments).size() - std::ranges::count(command.arguments, '[');
     if (!call.Has(least) || call.Has(most + 1)) throw Failure(fmt::format("expected: {} {}", name, command.arguments));
     command.run(call);
 }
