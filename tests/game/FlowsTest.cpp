@@ -183,6 +183,7 @@ TEST_F(FlowsTest, StartUpNewGameLoadAndRelocationRunTheirStatesInOrder) {
     EXPECT_THAT(flows.front(), ElementsAreArray(StartUp));
     EXPECT_THAT(flows, Contains(ElementsAreArray(Load)));
 
+    SkipIntoGame();
     runs.clear();
     ASSERT_NO_FATAL_FAILURE(Relocate());
     EXPECT_THAT(TakeFlows(), Contains(ElementsAreArray(Relocation)));
