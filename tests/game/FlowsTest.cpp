@@ -41,12 +41,12 @@ protected:
     void SetUp() override {
         SequenceSSM::WatchEntries = [this](SequenceSSM& machine, const IStackState& state, std::size_t depth) {
             // A freed machine's address may come back as another's.
-            auto run = std::ranges::find_if(runs, [&](const Trace& each) {
+            auto trace = std::ranges::find_if(traces, [&](const Trace& each) {
                 return each.machine.lock().get() == static_cast<IStackStateMachine*>(&machine);
             });
-            if (run == runs.end()) run = runs.insert(runs.end(), Trace{machine.weak_from_this(), {}});
+            if (trace == traces.end()) trace = traces.insert(traces.end(), Trace{machine.weak_from_this(), {}});
             static const std::regex scope(R"(\w+::)");
-            run->entries.emplace_back(std::regex_replace(TypeName(typeid(state)), scope, ""), depth);
+            trace->entries.emplace_back(std::regex_replace(TypeName(typeid(state)), scope, ""), depth);
         };
         WorldTest::SetUp();
     }
@@ -57,11 +57,11 @@ protected:
 
     std::vector<std::vector<std::string>> TakeFlows() {
         std::vector<std::vector<std::string>> flows;
-        for (const Trace& trace : runs) flows.push_back(trace.Steps());
+        for (const Trace& trace : traces) flows.push_back(trace.Steps());
         return flows;
     }
 
-    std::vector<Trace> runs;
+    std::vector<Trace> traces;
 };
 
 const std::vector<std::string> StartUp{
@@ -169,13 +169,13 @@ TEST_F(FlowsTest, StartUpNewGameLoadAndRelocationRunTheirStatesInOrder) {
     auto flows = TakeFlows();
     ASSERT_FALSE(flows.empty());
     EXPECT_THAT(flows.front(), ElementsAreArray(StartUp));
-    EXPECT_THAT(runs.front().Inside("InitAppSystems"), ElementsAreArray(AppSystems));
-    EXPECT_THAT(runs.front().Inside("InitAppControllers"), ElementsAreArray(AppControllers));
+    EXPECT_THAT(traces.front().Inside("InitAppSystems"), ElementsAreArray(AppSystems));
+    EXPECT_THAT(traces.front().Inside("InitAppControllers"), ElementsAreArray(AppControllers));
     EXPECT_THAT(flows, Contains(ElementsAreArray(Continue)));
     EXPECT_THAT(flows, Contains(ElementsAreArray(NewGame)));
 
     game->Quit();
-    runs.clear();
+    traces.clear();
     Kill(60);
     Launch();
     flows = TakeFlows();
@@ -184,7 +184,7 @@ TEST_F(FlowsTest, StartUpNewGameLoadAndRelocationRunTheirStatesInOrder) {
     EXPECT_THAT(flows, Contains(ElementsAreArray(Load)));
 
     SkipIntoGame();
-    runs.clear();
+    traces.clear();
     ASSERT_NO_FATAL_FAILURE(Relocate());
     EXPECT_THAT(TakeFlows(), Contains(ElementsAreArray(Relocation)));
 }
