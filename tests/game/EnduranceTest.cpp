@@ -110,6 +110,36 @@ TEST_F(EnduranceTest, AFullDiskKeepsTheLastSave) {
     EXPECT_EQ(Gems(), saved);
 }
 
+TEST_F(EnduranceTest, AFolderThatCannotBeWrittenKeepsTheLastSave) {
+    Game::GemsController().AddGems(100);
+    Save();
+    const int saved = Gems();
+    const auto good = Files::ReadBytes(SaveFile("autosave.sav"));
+    Game::GemsController().AddGems(1);
+
+    // Permissions don't hold back an administrator, so the save is made in a copy of this process that is not one.
+    fs::permissions(SaveFile(""), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        Save();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    fs::permissions(SaveFile(""), fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Files::ReadBytes(SaveFile("autosave.sav")), good);
+
+    LaunchIntoGame();
+    EXPECT_EQ(Gems(), saved);
+    Game::GemsController().AddGems(1);
+    Save();
+    LaunchIntoGame();
+    EXPECT_EQ(Gems(), saved + 1);
+}
+
 TEST_F(EnduranceTest, AMutatedLateSavePlaysOrFallsBackToTheBackup) {
     BuildTheLastCity();
     Save();

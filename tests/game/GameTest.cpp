@@ -66,14 +66,27 @@ void GameTest::Kill(double secondsOff) {
 }
 
 std::vector<nlohmann::json> GameTest::TakeReports(const std::string& service) {
-    std::vector<nlohmann::json> reports;
-    std::ifstream file(options.launch.dataFolder / Engine::FileAnalytics::FileName);
-    for (std::string line; std::getline(file, line);) {
-        if (auto report = nlohmann::json::parse(line); report["service"] == service)
-            reports.push_back(std::move(report));
+    const auto read = [&](std::string_view name) {
+        std::vector<nlohmann::json> reports;
+        std::ifstream file(options.launch.dataFolder / name);
+        for (std::string line; std::getline(file, line);) {
+            if (auto report = nlohmann::json::parse(line); report["service"] == service)
+                reports.push_back(std::move(report));
+        }
+        return reports;
+    };
+    std::vector<nlohmann::json> reports = read(Engine::FileAnalytics::FileName);
+    std::size_t& taken = reportsTaken[service];
+    // A full file is put aside and begun afresh.
+    if (reports.size() < taken) {
+        std::vector<nlohmann::json> old = read(Engine::FileAnalytics::OldFileName);
+        old.erase(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(std::min(taken, old.size())));
+        taken = reports.size();
+        old.insert(old.end(), reports.begin(), reports.end());
+        return old;
     }
-    const std::size_t taken = std::exchange(reportsTaken[service], reports.size());
-    reports.erase(reports.begin(), reports.begin() + std::min(taken, reports.size()));
+    reports.erase(reports.begin(), reports.begin() + static_cast<std::ptrdiff_t>(taken));
+    taken += reports.size();
     return reports;
 }
 

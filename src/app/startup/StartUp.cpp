@@ -53,33 +53,55 @@ void Install(std::shared_ptr<T>& slot, std::shared_ptr<T> service) {
     if constexpr (requires { slot->Initialize(); }) slot->Initialize();
 }
 
-void FindAppBehaviours() {
-    Services().gameAnalyticsController = FindInScene<GameAnalyticsController>();
-    Services().serverTimeController = FindInScene<ServerTimeController>();
-    Services().inputController = FindInScene<InputController>();
-}
+/// A start-up step that does its work at once. Each has a class of its own so that the start-up reads as its steps.
+class StartUpStep : public InstantState {
+public:
+    void Enter(IStackStateMachine& machine) final {
+        Run();
+        machine.StateCompleted(*this);
+    }
 
-void ConfigureEngineApplication() {
-    Use<Application>().SetTargetFrameRate(TargetFrameRate);
-}
+protected:
+    virtual void Run() = 0;
+};
 
-void CreateAssetSystem() {
-    Instantiate(App::InputController().AssetSystemTemp())->Get<AssetSystem>()->Initialize();
-}
+class FindAppBehaviours final : public StartUpStep {
+    void Run() override {
+        Services().gameAnalyticsController = FindInScene<GameAnalyticsController>();
+        Services().serverTimeController = FindInScene<ServerTimeController>();
+        Services().inputController = FindInScene<InputController>();
+    }
+};
 
-void InitCamera() {
-    Install(Services().cameraController, std::make_shared<CameraController>());
-    App::CameraController().Activate();
-}
+class ConfigureEngineApplication final : public StartUpStep {
+    void Run() override { Use<Application>().SetTargetFrameRate(TargetFrameRate); }
+};
 
-void CreateTimeCounter() {
-    SceneObject::Create("TimeCounter")->Add<TimeCounter>();
-    SceneObject::Create("AnimationCommandBuffer")->Add<AnimationCommandBuffer>();
-}
+class CreateAssetSystem final : public StartUpStep {
+    void Run() override { Instantiate(App::InputController().AssetSystemTemp())->Get<AssetSystem>()->Initialize(); }
+};
 
-void CreateTempAppEntities() {
-    for (const BlueprintRef& config : App::AppConfig().configs) App::ApplicationState().Temp().CreateEntity(config.id);
-}
+class InitCamera final : public StartUpStep {
+    void Run() override {
+        Install(Services().cameraController, std::make_shared<CameraController>());
+        App::CameraController().Activate();
+    }
+};
+
+class CreateTimeCounter final : public StartUpStep {
+    void Run() override {
+        SceneObject::Create("TimeCounter")->Add<TimeCounter>();
+        SceneObject::Create("AnimationCommandBuffer")->Add<AnimationCommandBuffer>();
+    }
+};
+
+class CreateTempAppEntities final : public StartUpStep {
+    void Run() override {
+        for (const BlueprintRef& config : App::AppConfig().configs) {
+            App::ApplicationState().Temp().CreateEntity(config.id);
+        }
+    }
+};
 
 void InitTempControllers() {
     Install(Services().localizationController, Dimension::Current().FirstMainController<LocalizationController>());
@@ -110,14 +132,14 @@ public:
     void Enter(IStackStateMachine& machine) override {
         machine.ReplaceState({
             State<InitAnalytics>(),
-            Do(CreateAssetSystem),
+            State<CreateAssetSystem>(),
             Do([] { Install(Services().appConfig, AssetSystem::GetObject<AppConfig>()); }),
             State<InitAds>(),
             State<ValidateAdsIntegration>(),
             Do([] { Install(Services().inApps, std::make_shared<InAppStoreListener>()); }),
             Do([] { Install(Services().versionsController, std::make_shared<VersionsController>()); }),
-            Do(InitCamera),
-            Do(CreateTimeCounter),
+            State<InitCamera>(),
+            State<CreateTimeCounter>(),
         });
     }
 };
@@ -144,8 +166,8 @@ void App::Initialize() {
         Do([] { UiManager::Instance()->Initialize(); }),
         State<ShowUiElements>(UiElementType::Loading, SetLoadingState::ManualProgress()),
         Do([] { Install(Services().messageBroker, std::make_shared<Engine::MessageBroker>()); }),
-        Do(FindAppBehaviours),
-        Do(ConfigureEngineApplication),
+        State<FindAppBehaviours>(),
+        State<ConfigureEngineApplication>(),
         State<SetLoadingState>(0.05f, true),
         State<InitAppSystems>(),
         State<AndroidPGSInit>(),
@@ -153,7 +175,7 @@ void App::Initialize() {
         State<SocialSignIn>(SocialSignInInteractivity::CanPromptOnce),
         State<SetLoadingState>(0.15f),
         State<LoadOrCreateAppState>(),
-        Do(CreateTempAppEntities),
+        State<CreateTempAppEntities>(),
         State<InitAppControllers>(),
         Do([] { Audio::Instance()->Initialize(); }),
         State<SaveApplicationState>(),

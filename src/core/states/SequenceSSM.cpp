@@ -119,8 +119,10 @@ StatePtr SequenceSSM::Pop() {
 void SequenceSSM::Proceed() {
     if (!started) return;
     const auto pinned = shared_from_this();
-    if (const StatePtr current = CurrentState())
+    if (const StatePtr current = CurrentState()) {
+        if (WatchEntries) WatchEntries(*this, *current, stackStates.size());
         return failsOnException ? EnterGuarded(*current) : current->Enter(*this);
+    }
     Finish(true);
 }
 

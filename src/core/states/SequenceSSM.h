@@ -44,6 +44,10 @@ public:
     /// Emits after the callback.
     Subject<ProcessArgs> OnStatesFinished;
 
+    /// Told of every state that any machine enters, with the number of states on that machine's stack then, the
+    /// entered one included. For tests that follow a flow.
+    static inline std::function<void(SequenceSSM&, const IStackState&, std::size_t)> WatchEntries;
+
 private:
     bool AcceptsStates() const;
     bool AcceptsReport(const IStackState& state) const;

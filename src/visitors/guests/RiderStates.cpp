@@ -39,7 +39,8 @@ StatePtr ShowVanishing(AgentRef agent) {
 
 void ArriveOnHorseState::PerformState(IStackStateMachine& machine) {
     if (!guest.OccupyStall()) {
-        Log::Error("Все стойла заняты, гость пойдет пешком");
+        // The generator lets a rider in while a stall is free, but another may take it first. That is no fault.
+        Log::Warning("Все стойла заняты, гость пойдет пешком");
         return machine.StateCompleted(*this);
     }
     const SceneObject& start = *Roads().horseSpawnTransform;

@@ -152,7 +152,15 @@ const std::map<std::string, Command> Commands{
           call.Print({{"bottleneck", EnumName(CurrentBottleneck())}});
       }}},
     {"play-until", {"CITY", PlayUntil}},
-    {"monkey", {"N", [](const Call& call) { Monkey(call.driver, call.Integer(1)); }}},
+    {"monkey",
+     {"N",
+      [](const Call& call) {
+          const int made = Monkey(call.driver, call.Integer(1));
+          call.Print({{"inputs", made},
+                      {"errors", call.driver.Errors()},
+                      {"exceptions", call.driver.Exceptions()},
+                      {"quit", call.driver.HasQuit()}});
+      }}},
     {"bench",
      {"S [GUESTS]",
       [](const Call& call) { call.Print(Bench(call.driver, call.Seconds(1), call.Has(2) ? call.Integer(2) : 0)); }}},

@@ -72,13 +72,15 @@ private:
 
 } // namespace
 
-void Monkey(Driver& driver, int inputs) {
+int Monkey(Driver& driver, int inputs) {
     Paw paw(driver);
-    for (; inputs > 0 && !driver.HasQuit(); --inputs) {
+    int made = 0;
+    for (; made < inputs && !driver.HasQuit(); ++made) {
         // Any tap might answer "yes" and cut the run short.
         if (driver.IsShowing(UiElementType::QuitGame)) driver.Back();
         paw.Act();
     }
+    return made;
 }
 
 } // namespace Playtest

@@ -4,7 +4,7 @@
 
 namespace Playtest {
 
-/// Makes that many random inputs, or fewer if one of them quits the game.
-void Monkey(Driver& driver, int inputs);
+/// Makes that many random inputs, or fewer if one of them quits the game, and says how many it made.
+int Monkey(Driver& driver, int inputs);
 
 } // namespace Playtest
