@@ -12,6 +12,8 @@ game_packages=(
 )
 # shellcheck disable=SC2034
 test_packages=(clang-format)
+# shellcheck disable=SC2034
+tidy_packages=(clang-tidy-16)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
