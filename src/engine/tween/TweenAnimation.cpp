@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 Tweens::Apply Between(Vec3 start, Vec3 end, std::function<void(Vec3)> set) {
-    return [=](float t) { set(t == 1 ? end : start + (end - start) * t); };
+    return [=, set = std::move(set)](float t) { set(t == 1 ? end : start + (end - start) * t); };
 }
 
 template <class Faded>
