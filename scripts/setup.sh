@@ -12,6 +12,8 @@ game_packages=(
 )
 # shellcheck disable=SC2034
 test_packages=(clang-format)
+# shellcheck disable=SC2034
+tidy_packages=(clang-tidy-16)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
@@ -26,7 +28,13 @@ install_missing() {
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing them needs root: run 'apt-get install ${missing[*]}' as root, then this again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq || echo "Some package lists could not be updated; trying with the rest." >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr glm::ivec2 UsualSize(540, 960);
 constexpr int BadUsage = 2;
 
-void Play(LaunchOptions options, std::optional<glm::ivec2> size) {
+void Play(LaunchOptions options, const std::optional<glm::ivec2>& size) {
     if (options.dataFolder.empty()) options.dataFolder = DataFolder::UserDefault("laurels");
 
     // Opened only once nothing else can go wrong, and closed only after the runtime has let go of GL.

@@ -22,6 +22,7 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     if (std::isnan(milliseconds)) return {};
+    // NOLINTNEXTLINE(bugprone-integer-division): whole milliseconds.
     constexpr auto most = static_cast<double>(MostTicks / TicksPerMillisecond);
     return TimeSpan(std::llround(std::clamp(milliseconds, -most, most)) * TicksPerMillisecond);
 }

@@ -66,7 +66,7 @@ void TimeSystem::AddUpdatable(IUpdatable& updatable, bool inRealTime, HeldState 
     Subscription& registration = inRealTime ? updatable.inRealTime : updatable.inGameTime;
     if (registration.IsActive()) return;
     registration = Subscription::Open();
-    const auto update = [&updatable, waiting](float seconds) { updatable.OnUpdate(seconds); };
+    const auto update = [&updatable, waiting = std::move(waiting)](float seconds) { updatable.OnUpdate(seconds); };
     (inRealTime ? realTimeUpdatables : updatables)
         .list.push_back(std::make_shared<Ticker>(Observer<float>{update, {}, registration}));
 }

@@ -50,10 +50,11 @@ private:
 };
 
 InstanceLoading LoadInstance(const Handle<SceneObject>& parent, std::function<Handle<SceneObject>()> make) {
-    return InstanceLoading([parent, orphan = !parent, make] { return orphan || parent ? make() : nullptr; },
-                           [](const Handle<SceneObject>& instance) {
-                               if (instance) instance->Destroy();
-                           });
+    return InstanceLoading(
+        [parent, orphan = !parent, make = std::move(make)] { return orphan || parent ? make() : nullptr; },
+        [](const Handle<SceneObject>& instance) {
+            if (instance) instance->Destroy();
+        });
 }
 
 } // namespace

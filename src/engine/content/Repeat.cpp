@@ -89,7 +89,7 @@ std::vector<Move> Scatter(Record& form, Random& random) {
     return moves;
 }
 
-Placement Mirrored(Placement place, const Node& axis) {
+Placement Mirrored(const Placement& place, const Node& axis) {
     if (axis.AsString() != "x" && axis.AsString() != "z") axis.Fail("expected \"x\" or \"z\"");
     const Vec3 flip = axis.AsString() == "x" ? Vec3(-1, 1, 1) : Vec3(1, 1, -1);
     const Quat& turn = place.rotation;

@@ -24,7 +24,7 @@ Types::Types() {
     Add<Palette>();
 }
 
-void Types::AddFileReader(std::string extension, FileReader reader) {
+void Types::AddFileReader(const std::string& extension, FileReader reader) {
     Claim(fileReaders, extension, std::move(reader));
 }
 
@@ -54,12 +54,12 @@ const Types::FileReader* Types::FindFileReader(const std::string& extension) con
     return Lookup(fileReaders, extension);
 }
 
-void Types::AddBehaviour(std::string name, const std::type_info& type, BehaviourMaker make) {
+void Types::AddBehaviour(const std::string& name, const std::type_info& type, BehaviourMaker make) {
     Claim(behavioursByName, name.empty() ? TypeName(type) : name, {type, make});
     behavioursByType[type] = make;
 }
 
-void Types::AddAsset(std::string name, const std::type_info& type, AssetMaker make) {
+void Types::AddAsset(const std::string& name, const std::type_info& type, AssetMaker make) {
     Claim(assets, name.empty() ? TypeName(type) : name, make);
 }
 

@@ -33,17 +33,16 @@ public:
     }
 
     template <class T>
-    void AddNamed(std::string name) {
+    void AddNamed(const std::string& name) {
         if constexpr (std::derived_from<T, Behaviour>) {
-            AddBehaviour(std::move(name), typeid(T),
-                         []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); });
+            AddBehaviour(name, typeid(T), []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); });
         } else {
-            AddAsset(std::move(name), typeid(T), []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); });
+            AddAsset(name, typeid(T), []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); });
         }
     }
 
     /// Makes each file with an extension (".svg") an asset, whose id is its file name.
-    void AddFileReader(std::string extension, FileReader reader);
+    void AddFileReader(const std::string& extension, FileReader reader);
     /// Gives meaning to a lower-case key of a template's objects. `apply` takes that key, and any others that belong
     /// to it. Shorthands run in the order of registration, after the object's children are made.
     void AddShorthand(std::string key, Shorthand apply);
@@ -65,8 +64,8 @@ public:
     const std::vector<Finisher>& Finishers() const { return finishers; }
 
 private:
-    void AddBehaviour(std::string name, const std::type_info& type, BehaviourMaker make);
-    void AddAsset(std::string name, const std::type_info& type, AssetMaker make);
+    void AddBehaviour(const std::string& name, const std::type_info& type, BehaviourMaker make);
+    void AddAsset(const std::string& name, const std::type_info& type, AssetMaker make);
 
     std::unordered_map<std::string, BehaviourType> behavioursByName;
     std::unordered_map<std::type_index, BehaviourMaker> behavioursByType;

@@ -53,7 +53,7 @@ void Input::BeginFrame() {
     for (const auto& event : std::exchange(queue, {})) Log::Guarded("input", event);
 }
 
-void Input::Apply(Touch touch) {
+void Input::Apply(const Touch& touch) {
     const auto held = fingers.find(touch.finger);
     if (touch.kind == Touch::Kind::Pressed) {
         fingers[touch.finger] = touch.position;

@@ -53,7 +53,7 @@ public:
 
 private:
     void BeginFrame();
-    void Apply(Touch touch);
+    void Apply(const Touch& touch);
 
     std::vector<std::function<void()>> queue;
     std::map<int, Vec2> fingers;

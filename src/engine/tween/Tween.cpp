@@ -174,7 +174,7 @@ Tween Path(SceneObject& object, const std::vector<Vec3>& waypoints, float durati
 
 Tween Punch(float duration, int vibrato, float elasticity, std::function<Apply()> begin) {
     const float swings = std::max(2.f, std::round(vibrato * duration));
-    const auto swinging = [=]() -> Apply {
+    const auto swinging = [=, begin = std::move(begin)]() -> Apply {
         return [=, apply = begin()](float t) {
             const float swing = std::sin(t * swings * std::numbers::pi_v<float>) * (1 - t) / (1 - 0.5f / swings);
             apply(swing < 0 ? swing * Clamp01(elasticity) : swing);

@@ -8,11 +8,11 @@ namespace Engine {
 namespace {
 
 Tweens::Apply Between(Vec3 start, Vec3 end, std::function<void(Vec3)> set) {
-    return [=](float t) { set(t == 1 ? end : start + (end - start) * t); };
+    return [=, set = std::move(set)](float t) { set(t == 1 ? end : start + (end - start) * t); };
 }
 
 template <class Faded>
-Tweens::Apply Fade(Handle<Faded> faded, std::optional<Vec3> from, Vec3 to) {
+Tweens::Apply Fade(Handle<Faded> faded, const std::optional<Vec3>& from, Vec3 to) {
     return Between(from.value_or(Vec3(faded->Alpha())), to, [faded](Vec3 alpha) { faded->SetAlpha(alpha.x); });
 }
 

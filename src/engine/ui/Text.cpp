@@ -106,6 +106,7 @@ void Text::Build(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) {
     atlasVersion = Use<GlyphAtlas>().Version();
     const Paragraph paragraph = Fit(Letters(), rect.Size());
     const float fromLeft = static_cast<float>(static_cast<int>(align) % 3) / 2;
+    // NOLINTNEXTLINE(bugprone-integer-division): the alignment's row is meant to be whole.
     const float fromTop = static_cast<float>(static_cast<int>(align) / 3) / 2;
     const float top = rect.max.y - (rect.Height() - paragraph.size.y) * fromTop;
 

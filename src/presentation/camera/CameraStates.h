@@ -27,7 +27,7 @@ struct FocusSettings {
 class FocusCameraOnObjectState final : public InterruptibleState {
 public:
     FocusCameraOnObjectState(Handle<SceneObject> target, FocusSettings settings)
-        : target(std::move(target)), settings(settings) {}
+        : target(std::move(target)), settings(std::move(settings)) {}
 
 protected:
     void PerformState(IStackStateMachine& machine) override;

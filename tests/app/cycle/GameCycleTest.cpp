@@ -152,7 +152,7 @@ TEST_F(FlowTest, AFlowWhoseWaitIsDroppedStillEnds) {
         void Enter(IStackStateMachine&) override {}
     };
     int failures = 0;
-    RunGuarded({State<Forgetful>()}, [&](std::optional<BrimbleError> error) { failures += error.has_value(); });
+    RunGuarded({State<Forgetful>()}, [&](const std::optional<BrimbleError>& error) { failures += error.has_value(); });
     RunFrames(3);
     EXPECT_EQ(failures, 1);
 }

@@ -207,7 +207,7 @@ TEST_F(PointerTest, ADropdownOpensAndChooses) {
 TEST_F(PointerTest, FingersAndTheWheelMakeSwipesAndPinches) {
     Show(R"({ "rect": { "top": 0, "height": 100 }, "panel": "clay" })");
     Gestures& gestures = Use<Gestures>();
-    const auto note = [&](const Stream<Gesture>& stream, std::string name) {
+    const auto note = [&](const Stream<Gesture>& stream, const std::string& name) {
         stream.Subscribe([this, name](const Gesture& gesture) {
             heard.push_back(fmt::format("{} {}{}", name, gesture.pinchDelta, gesture.isOverUi ? " on ui" : ""));
         });

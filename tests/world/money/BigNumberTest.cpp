@@ -25,7 +25,7 @@ TEST(BigNumber, RoundsToFloatAtEveryStep) {
         {At(1, 2) + 1, At(1.000001f, 2)},
         {1 + At(1, 3), At(1, 3)},
         {BigNumber(999) + 1, At(1, 1)},
-        {At(5, 1) - At(5, 1), At(0, 0)},
+        {At(5, 1) - At(5, 1), At(0, 0)}, // NOLINT(misc-redundant-expression): a number less itself
         {At(6, 3) / At(2, 1), At(3, 2)},
         {At(500, 1) / At(1, 2), At(0.5f, 0)},
         {BigNumber::FromDouble(2.5e63), At(2.5f, 21)},

@@ -26,6 +26,7 @@ std::string NameOf(const SceneObject& target) {
     std::string name;
     for (const SceneObject* object = &target; object; object = object->Parent()) {
         const bool counts = name.empty() || object->Get<UIElement>() || object->Get<ServiceDialog>();
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): it prepends.
         if (counts && !object->Name().empty()) name = name.empty() ? object->Name() : object->Name() + "/" + name;
     }
     std::ranges::replace(name, ' ', '_');

@@ -23,7 +23,7 @@ public:
         };
         int roll = random.Range(0, 100);
         for (const Habit& habit : Habits) {
-            if ((roll -= habit.weight) < 0) return (this->*habit.act)();
+            if ((roll -= habit.weight) < 0) return (this->*habit.act)(); // NOLINT(bugprone-assignment-in-if-condition)
         }
     }
 

@@ -11,6 +11,7 @@ class TransitionHandler : public Behaviour {
 public:
     virtual void OnNormal() = 0;
     virtual void OnPressed() = 0;
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the disabled look, not the behaviour being disabled.
     virtual void OnDisabled() = 0;
 };
 

@@ -137,8 +137,8 @@ RectTransform& AnchorsTransitionShowHideHandler::Target() {
     return rectTransform ? *rectTransform : *Object().GetOrAdd<RectTransform>();
 }
 
-void AnchorsTransitionShowHideHandler::Slide(Tween& sequence, const Transition& transition, AnchorsInfo from,
-                                             AnchorsInfo to) {
+void AnchorsTransitionShowHideHandler::Slide(Tween& sequence, const Transition& transition, const AnchorsInfo& from,
+                                             const AnchorsInfo& to) {
     const Tweens::Apply place = [rect = Handle(&Target()), from, to](float t) {
         rect->SetAnchors(glm::mix(from.anchorMin, to.anchorMin, t), glm::mix(from.anchorMax, to.anchorMax, t));
     };

@@ -101,7 +101,7 @@ public:
 
 private:
     RectTransform& Target();
-    void Slide(Tween& sequence, const Transition& transition, AnchorsInfo from, AnchorsInfo to);
+    void Slide(Tween& sequence, const Transition& transition, const AnchorsInfo& from, const AnchorsInfo& to);
 
     Handle<RectTransform> rectTransform;
     AnchorsInfo hideAnchors;
