@@ -3,7 +3,11 @@
 #include "support/EngineTest.h"
 #include "support/Folders.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <thread>
 
 namespace Testing {
@@ -53,20 +57,72 @@ protected:
     }
 };
 
+/// The largest bend from one sample to the next two, on either channel, where the loop's end meets its beginning.
+int SeamBend(const std::vector<std::int16_t>& samples) {
+    const auto at = [&](long frame, int side) {
+        const long frames = static_cast<long>(samples.size() / 2);
+        return static_cast<int>(samples[((frame + frames) % frames) * 2 + side]);
+    };
+    int bend = 0;
+    for (int side = 0; side < 2; ++side) bend = std::max(bend, std::abs(at(0, side) - 2 * at(-1, side) + at(-2, side)));
+    return bend;
+}
+
+/// A bend that one sample pair in a thousand reaches somewhere in the sound.
+int RareBend(const std::vector<std::int16_t>& samples) {
+    std::vector<int> bends;
+    for (size_t i = 4; i < samples.size(); ++i)
+        bends.push_back(std::abs(samples[i] - 2 * samples[i - 2] + samples[i - 4]));
+    const auto rare = bends.begin() + static_cast<long>(bends.size() * 999 / 1000);
+    std::nth_element(bends.begin(), rare, bends.end());
+    return *rare;
+}
+
+int Decibels(int peak) {
+    return static_cast<int>(std::lround(20 * std::log10(peak / 32768.0)));
+}
+
 TEST_F(SoundTest, NoClipClipsOrClicks) {
+    // Loops play for minutes and under everything else, so they stay well below what plays once.
+    const std::map<Bus, int> ceilings{
+        {Bus::Music, -6}, {Bus::Ambient, -18}, {Bus::World, -8}, {Bus::UI, -3}, {Bus::SFX, -3}};
+    constexpr int LoopCeiling = -12;
     for (const std::string& id : Use<Content>().IdsOfType("SoundEvent")) {
         const auto event = Load<SoundEvent>(id);
         for (const auto& layer : event->layers) {
             SCOPED_TRACE(layer.clip->Id());
             const auto samples = SamplesOf(layer.clip->file, WavHeaderBytes);
             const int peak = PeakOf(samples);
-            EXPECT_THAT(peak, testing::AllOf(testing::Gt(1000), testing::Lt(28000)));
-            const int lastLeft = samples[samples.size() - 2];
-            if (event->loop) {
-                EXPECT_LT(std::abs(samples.front() - lastLeft), peak / 10);
-            } else {
-                EXPECT_LT(std::abs(samples.front()) + std::abs(lastLeft), 30);
+            EXPECT_GT(peak, 1000);
+            EXPECT_LE(Decibels(peak), ceilings.at(event->bus));
+            if (event->loop && event->bus != Bus::Music) {
+                EXPECT_LE(Decibels(peak), LoopCeiling);
             }
+            const double drift = std::reduce(samples.begin(), samples.end(), 0.0) / samples.size();
+            EXPECT_LT(std::abs(drift), 16);
+            if (event->loop) {
+                EXPECT_LE(SeamBend(samples), RareBend(samples));
+            } else {
+                EXPECT_LT(std::abs(samples[0]) + std::abs(samples[1]), 30);
+                EXPECT_LT(std::abs(samples[samples.size() - 2]) + std::abs(samples.back()), 30);
+            }
+        }
+    }
+}
+
+TEST_F(SoundTest, WhatPlaysMostOftenIsTheSoftest) {
+    const auto peakOf = [&](const std::string& event) {
+        return PeakOf(SamplesOf(Load<SoundEvent>(event)->layers.at(0).clip->file, WavHeaderBytes));
+    };
+    const std::vector<std::string> everyMinute{"event:/UI/ButtonClick", "event:/UI/WindowOpen", "event:/UI/WindowClose",
+                                               "event:/UI/SwipeLeft",   "event:/UI/SwipeRight", "event:/UI/SpendCoins",
+                                               "event:/UI/CollectCoins"};
+    const std::vector<std::string> nowAndThen{"event:/UI/SpendGems", "event:/UI/CollectGems", "event:/UI/Achievement"};
+    const std::vector<std::string> rare{"event:/UI/LotsOfCoins", "event:/UI/Achievement2", "event:/UI/HeroFanfare"};
+    for (const auto& [often, seldom] : {std::pair{everyMinute, nowAndThen}, std::pair{nowAndThen, rare}}) {
+        for (const std::string& frequent : often) {
+            for (const std::string& other : seldom)
+                EXPECT_LT(peakOf(frequent), peakOf(other)) << frequent << " " << other;
         }
     }
 }
