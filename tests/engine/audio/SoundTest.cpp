@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <thread>
@@ -35,25 +36,35 @@ class SoundTest : public EngineTest {
 protected:
     SoundTest() { AddGameContent(); }
 
-    /// The loudest sample that reaches the device while an event plays with one bus turned down.
-    int RecordPeak(const std::string& event, Bus muted) {
+    /// The loudest sample that reaches the device while an event plays, once `prepare` has set the mixer and the
+    /// event has had `settle` seconds to fade in.
+    int RecordPeak(const std::string& event, const std::function<void(SoundMixer&)>& prepare, float settle = 0) {
         const TemporaryFolder folder;
         const auto recording = folder.Path() / "out.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        int peak = 0;
         {
             SoundMixer mixer;
             mixer.OpenDevice();
-            mixer.SetVolume(muted, 0);
+            prepare(mixer);
             const auto instance = mixer.CreateInstance({event});
             instance->Start();
-            const auto enough = std::filesystem::file_size(recording) + 40'000;
+            RunSeconds(settle);
+            const auto skipped = std::filesystem::file_size(recording);
+            const auto enough = skipped + 100'000;
             while (std::filesystem::file_size(recording) < enough)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            peak = PeakOf(SamplesOf(recording, static_cast<int>(skipped)));
+            instance->Stop(StopMode::Immediate);
         }
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
-        return PeakOf(SamplesOf(recording, 0));
+        return peak;
+    }
+
+    int RecordPeak(const std::string& event, Bus muted) {
+        return RecordPeak(event, [muted](SoundMixer& mixer) { mixer.SetVolume(muted, 0); });
     }
 };
 
@@ -132,6 +143,15 @@ TEST_F(SoundTest, ABusSilencesItsOwnSoundsAndNoOthers) {
     EXPECT_EQ(RecordPeak("event:/Music", Bus::Music), 0);
     EXPECT_GT(RecordPeak("event:/UI/CollectCoins", Bus::Music), 500);
     EXPECT_EQ(RecordPeak("event:/UI/CollectCoins", Bus::SFX), 0);
+}
+
+TEST_F(SoundTest, TheGroundIsHeardCloseUpAndTheSeaFromHighAbove) {
+    const auto atZoom = [&](const std::string& event, float zoom) {
+        return RecordPeak(
+            event, [zoom](SoundMixer& mixer) { mixer.SetParameter("Zoom", zoom); }, 2.5f);
+    };
+    EXPECT_LT(atZoom("event:/Ambient/Courtyard", 1), atZoom("event:/Ambient/Courtyard", 0) / 4);
+    EXPECT_LT(atZoom("event:/Ambient/Coast", 0), atZoom("event:/Ambient/Coast", 1) / 3);
 }
 
 } // namespace
