@@ -63,6 +63,20 @@ void Wrap(std::vector<float>& samples, size_t length) {
     samples.resize(length);
 }
 
+/// Takes out what is slower than hearing: it wastes headroom and thumps where a sound is cut or faded. A loop goes
+/// twice round the filter, so that the filter has settled where the loop begins and the seam stays whole.
+void BlockDrift(std::vector<float>& samples, bool looped) {
+    constexpr float Pole = 0.9979f; // about 15 Hz
+    float input = 0, output = 0;
+    for (int lap = looped ? 2 : 1; lap > 0; --lap) {
+        for (float& sample : samples) {
+            output = sample - input + Pole * output;
+            input = sample;
+            if (lap == 1) sample = output;
+        }
+    }
+}
+
 void Normalize(Stereo& mix, float peakDecibels) {
     float loudest = 0;
     for (const auto& side : mix) {
@@ -93,6 +107,7 @@ Stereo MixDown(const Recipe& recipe) {
     if (recipe.loop > 0) {
         for (auto& side : mix) Wrap(side, static_cast<size_t>(std::lround(recipe.loop * SampleRate)));
     }
+    for (auto& side : mix) BlockDrift(side, recipe.loop > 0);
     Normalize(mix, recipe.peak);
     if (recipe.loop == 0) TrimSilence(mix);
     return mix;
