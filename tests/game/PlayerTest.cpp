@@ -50,8 +50,8 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
         const Stay& stay = arrivals[i].left;
         EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
         EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
-        // Spots hold the guests back only in Troy, and lockers only once the third city's locations need many
-        // guests at a time; see docs/balance.md.
+        // Spots hold the guests back only in Troy, and lockers in the first two cities only on some seeds; see
+        // docs/balance.md.
         EXPECT_THAT(stay.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Gates})) << "city " << i + 1;
         if (i >= 2) {
             EXPECT_THAT(stay.bottlenecks, Contains(Bottleneck::Lockers)) << "city " << i + 1;
