@@ -36,8 +36,7 @@ TEST_F(PlayerTest, TroyTakesAboutHalfAnHourWithAlwaysSomethingToBuy) {
     ASSERT_TRUE(troy.firstPurchase);
     EXPECT_LE(*troy.firstPurchase, 30);
     EXPECT_LE(troy.longestWait, 90);
-    // Gates and lockers stay ahead of the guests in Troy; see docs/balance.md.
-    EXPECT_THAT(troy.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Spots}));
+    EXPECT_THAT(troy.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Gates, Bottleneck::Spots}));
     EXPECT_EQ(troy.questsClaimed, troy.quests);
 }
 
@@ -51,6 +50,12 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
         const Stay& stay = arrivals[i].left;
         EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
         EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
+        // Spots hold the guests back only in Troy, and lockers in the first two cities only on some seeds; see
+        // docs/balance.md.
+        EXPECT_THAT(stay.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Gates})) << "city " << i + 1;
+        if (i >= 2) {
+            EXPECT_THAT(stay.bottlenecks, Contains(Bottleneck::Lockers)) << "city " << i + 1;
+        }
         // The sitting in which a move falls blurs the minutes a little.
         if (i > 0) {
             EXPECT_GE(stay.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
