@@ -13,6 +13,7 @@
 #include "game/GameTest.h"
 #include "playtest/driver/Targets.h"
 #include "playtest/player/Player.h"
+#include "visitors/heroes/HeroesMechanic.h"
 #include "world/cities/City.h"
 #include "world/cities/CityComponents.h"
 #include "world/cities/LocationsController.h"
@@ -33,27 +34,34 @@ struct OldSave {
     int version;
     int cityIndex;
     std::vector<const char*> lacks;
+    /// The running track's level when it was saved.
+    int runningLevel = 1;
 };
 
 void PrintTo(const OldSave& save, std::ostream* out) {
     *out << save.name;
 }
 
-const std::vector<const char*> SinceStore = {"FoodTents", "Carthage", "Home"};
-const std::vector<const char*> SinceRiders = {"HorseRacing", "HorseRacingLocation", "Stable", "FoodTents", "Carthage",
-                                              "Home"};
-const std::vector<const char*> SinceHeroes = {
-    "HeroesMechanic", "AdventuresMechanic", "Olympia",  "Ithaca", "HorseRacing", "HorseRacingLocation",
-    "Stable",         "FoodTents",          "Carthage", "Home"};
-const std::vector<const char*> SinceAthens = {
-    "Athens", "Thermae",     "ThermaeLocation",     "HeroesMechanic", "AdventuresMechanic", "Olympia",
-    "Ithaca", "HorseRacing", "HorseRacingLocation", "Stable",         "FoodTents",          "Carthage",
-    "Home"};
+std::vector<const char*> Plus(std::vector<const char*> later, std::initializer_list<const char*> these) {
+    later.insert(later.end(), these);
+    return later;
+}
+
+// What each version brought, as blueprints of the realm.
+const std::vector<const char*> SinceCarthage = {"Carthage", "Home"};
+const auto SinceStore = Plus(SinceCarthage, {"FoodTents"});
+const auto SinceRiders = Plus(SinceStore, {"HorseRacing", "HorseRacingLocation", "Stable"});
+const auto SinceHeroes = Plus(SinceRiders, {"Olympia", "Ithaca", "HeroesMechanic", "AdventuresMechanic"});
+const auto SinceAthens = Plus(SinceHeroes, {"Athens", "Thermae", "ThermaeLocation"});
 
 const OldSave OldSaves[] = {
-    {"BeforeAthensInCrete", 10203, 3, SinceAthens}, {"BeforeAthensInDelphi", 10203, 1, SinceAthens},
-    {"BeforeHeroes", 10512, 0, SinceHeroes},        {"BeforeRiders", 11104, 2, SinceRiders},
-    {"BeforeTheNewStore", 11300, 0, SinceStore},    {"InCreteBeforeCarthage", 11401, 3, {"Carthage", "Home"}},
+    {"BeforeAthensInCrete", 10203, 3, SinceAthens},
+    {"BeforeAthensInDelphi", 10203, 1, SinceAthens},
+    {"BeforeHeroes", 10512, 0, SinceHeroes},
+    {"BeforeHeroesPastTheirCity", 10512, 2, SinceHeroes, 30},
+    {"BeforeRiders", 11104, 2, SinceRiders},
+    {"BeforeTheNewStore", 11300, 0, SinceStore},
+    {"InCreteBeforeCarthage", 11401, 3, SinceCarthage},
 };
 
 constexpr int Coins = 4321;
@@ -67,6 +75,11 @@ protected:
     void WriteOldSave(const OldSave& old) {
         LaunchIntoGame();
         while (Game::Realm().CurrentCityIndex() < old.cityIndex) ASSERT_NO_FATAL_FAILURE(Relocate(/*byScreen*/ false));
+        const auto running = Game::City().LocationsController()->GetLocationInstance(LocationType::_01_Running);
+        while (running->Level.Value() < old.runningLevel) {
+            SetCoins({1, NumberGrade::Vigintillions});
+            ASSERT_TRUE(running->UpgradeLevel());
+        }
         SetCoins(Coins);
         ASSERT_TRUE(SequenceSSM::CreateAndRun({State<CreateAutoSaveState>(false, true)})->IsCompleted());
 
@@ -75,6 +88,10 @@ protected:
             const EntityPtr entity = state->Realm1().GetEntityByBlueprint(id);
             ASSERT_TRUE(entity) << id;
             entity->Destroy();
+        }
+        // Heroes came with their mechanic.
+        if (std::ranges::find(old.lacks, std::string_view("HeroesMechanic")) != old.lacks.end()) {
+            for (const EntityPtr& hero : state->Realm1().GetEntitiesByType(TypeAlias::Hero)) hero->Destroy();
         }
         VersionComponent& version = *meta->Get<VersionComponent>();
         version.major = old.version / 10000;
@@ -154,6 +171,7 @@ TEST_P(OldSaveTest, LoadsPatchedAndPlaysOn) {
                                     : i == old.cityIndex ? CityStatus::Active
                                                          : CityStatus::Locked;
         EXPECT_EQ(cities[i]->CityStatus(), expected) << cities[i]->ToString();
+        EXPECT_EQ(cities[i]->GetEntity().Require<CityStatusComponent>()->everLoaded, i <= old.cityIndex);
         EXPECT_EQ(static_cast<int>(cities[i]->CityType()), i + 1);
     }
     EXPECT_EQ(Game::Realm().LocationArchetypes().size(), 10u);
@@ -161,6 +179,13 @@ TEST_P(OldSaveTest, LoadsPatchedAndPlaysOn) {
         const auto thermae = Game::City().LocationsController()->GetLocationInstance(LocationType::_09_Thermae);
         ASSERT_TRUE(thermae);
         EXPECT_EQ(thermae->Status(), LocationAvailabilityStatus::BlockedByCity);
+    }
+
+    // The heroes come as soon as the player is where they would have come.
+    if (old.runningLevel >= 30) {
+        EXPECT_TRUE(Game::HeroesMechanic().Enabled().Value());
+        EXPECT_EQ(std::ssize(Game::HeroesMechanic().Heroes.Items()), 3);
+        EXPECT_TRUE(Playtest::FindTarget("GameView/Heroes"));
     }
 
     const int levels = Levels();
