@@ -74,7 +74,9 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
         coaches += archetype->HasCoach();
         researchTiers += archetype->ResearchGrade.Value().tierIndex;
     }
-    EXPECT_GE(std::min(coaches, researchTiers), 4);
+    // Gems from play buy several of each: most go to research, which pays back sooner than a coach.
+    EXPECT_GE(coaches, 3);
+    EXPECT_GE(researchTiers, 12);
 }
 
 TEST_F(PlayerTest, AGameThatAMonkeyHasHadCanStillBePlayed) {

@@ -22,10 +22,11 @@ Subscription LoadGameObject(Behaviour& host, TemplateRef reference, ObjectCallba
 Subscription InstantiateGameObject(Behaviour& host, TemplateRef reference, Vec3 position, Quat rotation,
                                    ObjectCallback callback) {
     // The instance is made in the host's own step, so a host that stops early leaves none behind.
-    return LoadGameObject(host, std::move(reference), [=](const Handle<SceneObject>& original) {
-        const auto instance = original ? Instantiate(*original, position, rotation) : nullptr;
-        if (callback) callback(instance);
-    });
+    return LoadGameObject(host, std::move(reference),
+                          [position, rotation, callback = std::move(callback)](const Handle<SceneObject>& original) {
+                              const auto instance = original ? Instantiate(*original, position, rotation) : nullptr;
+                              if (callback) callback(instance);
+                          });
 }
 
 } // namespace Project::AssetReferenceExtensions

@@ -74,14 +74,14 @@ void AndroidPlayGamesServicesController::CreateAutosave(std::vector<std::uint8_t
 void AndroidPlayGamesServicesController::LoadAutosaveData(Loaded callback) {
     if (!savedGameClient) return callback(Status::AuthenticationError, nullptr);
 
-    OpenAutosave(*savedGameClient,
-                 [callback, client = savedGameClient](Status status, const SavedGameMetadata& opened) {
-                     if (status != Status::Success) return callback(status, nullptr);
-                     client->ReadBinaryData(opened, [callback](Status readStatus, std::vector<std::uint8_t> bytes) {
-                         const bool exists = readStatus == Status::Success && !bytes.empty();
-                         callback(readStatus, exists ? std::make_shared<AndroidPGSMeta>(std::move(bytes)) : nullptr);
-                     });
-                 });
+    OpenAutosave(*savedGameClient, [callback = std::move(callback), client = savedGameClient](
+                                       Status status, const SavedGameMetadata& opened) {
+        if (status != Status::Success) return callback(status, nullptr);
+        client->ReadBinaryData(opened, [callback](Status readStatus, std::vector<std::uint8_t> bytes) {
+            const bool exists = readStatus == Status::Success && !bytes.empty();
+            callback(readStatus, exists ? std::make_shared<AndroidPGSMeta>(std::move(bytes)) : nullptr);
+        });
+    });
 }
 
 } // namespace Project

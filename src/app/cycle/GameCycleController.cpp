@@ -93,7 +93,7 @@ StatePtr GameCycleController::EnterState(GameCycleState state) {
 
 void GameCycleController::RunFlow(StateList states, FlowEnd onEnd) {
     ++flowsRunning;
-    RunGuarded(std::move(states), [this, onEnd](std::optional<BrimbleError> error) {
+    RunGuarded(std::move(states), [this, onEnd = std::move(onEnd)](std::optional<BrimbleError> error) {
         --flowsRunning;
         onEnd(std::move(error));
     });

@@ -17,7 +17,7 @@ void RunGuarded(StateList states, FlowEnd onEnd) {
     };
     Frame::Every().Connect({checkAlive, {}, watch});
 
-    machine->FailOnException().SetCallback([watch, onEnd](SequenceSSM& ended) {
+    machine->FailOnException().SetCallback([watch, onEnd = std::move(onEnd)](SequenceSSM& ended) {
         watch.Dispose();
         onEnd(ended.IsCompleted() ? std::nullopt : std::optional(ended.Error().value_or(BrimbleError())));
     });
