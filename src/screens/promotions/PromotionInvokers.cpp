@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/scenarios/Tutorial.h"
 #include "engine/content/Fields.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/scene/Frame.h"
@@ -56,6 +57,12 @@ void FastPromotionInvoker::OnShow(const Context& context, TransitionMode mode) {
         [this, context](const AngrySmileMessage& message) {
             if (message.source == complaint) ShowPopup(context);
         });
+    // A lesson can begin while the popup is open, since it counts as no screen, and would point under it.
+    Frame::Every().UntilPurge(*this).Subscribe([this] {
+        if (!popupInstance || !popupInstance->IsShowing()) return;
+        const auto tutorial = Game::FindTutorial();
+        if (tutorial && tutorial->IsAnyScenarioActive()) std::exchange(popupInstance, nullptr)->Hide();
+    });
 }
 
 void FastPromotionInvoker::OnHide(TransitionMode) {
