@@ -1,10 +1,17 @@
+#include <algorithm>
+
 #include "app/App.h"
+#include "app/Game.h"
 #include "app/input/InputController.h"
+#include "engine/reactive/MessageBroker.h"
 #include "playtest/driver/Targets.h"
+#include "presentation/effects/AngrySmileMessage.h"
 #include "visitors/adventures/AdventuresMechanic.h"
 #include "visitors/heroes/HeroesMechanic.h"
 #include "visitors/heroes/TrainingsController.h"
 #include "world/WorldTest.h"
+#include "world/cities/City.h"
+#include "world/promotions/FastTrainingsPromotion.h"
 
 namespace Project {
 namespace {
@@ -43,6 +50,34 @@ TEST_F(HeroLessonsTest, OneStartsATrainingAndTheOtherAnAdventure) {
     game->Wait(1);
     game->Tap("World/Heroes_tent");
     EXPECT_TRUE(game->IsShowing(UiElementType::HeroesAdventures));
+}
+
+TEST_F(HeroLessonsTest, AFastOfferOpenWhenALessonBeginsMakesWayForIt) {
+    Relocate();
+    FollowLesson();
+    RaiseTo(Running(), Game::HeroesMechanic().Settings().level);
+    FollowLesson();
+    const HeroPtr odysseus = Game::HeroesMechanic().GetHero("Hero_Odysseus");
+    odysseus->SpeedUpTraining();
+    Game::TrainingsController().GoTraining(odysseus, SkillType::_01_Running);
+
+    // As if the player had just tapped a guest angry at a queue.
+    const auto& fastTrainings = *Game::City().FastTrainingsPromotion();
+    Game::City().FastTrainingsPromotion()->SetAvailableState(LocationType::_01_Running);
+    game->Wait(1);
+    Game::MessageBroker().Publish(AngrySmileMessage::Workouts(LocationType::_01_Running));
+    game->Wait(0.5);
+    const auto offered = [] {
+        return std::ranges::any_of(Playtest::Targets(),
+                                   [](const auto& target) { return target.name.ends_with("Watch"); });
+    };
+    ASSERT_TRUE(offered());
+
+    odysseus->SpeedUpTraining();
+    FollowLesson();
+    EXPECT_TRUE(Game::AdventuresMechanic().TutorialCompleted());
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(fastTrainings.State.Value(), PromotionState::Available);
 }
 
 } // namespace

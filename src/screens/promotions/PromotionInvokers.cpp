@@ -6,6 +6,8 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/input/InputController.h"
+#include "app/scenarios/Tutorial.h"
 #include "engine/content/Fields.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/scene/Frame.h"
@@ -56,6 +58,13 @@ void FastPromotionInvoker::OnShow(const Context& context, TransitionMode mode) {
         [this, context](const AngrySmileMessage& message) {
             if (message.source == complaint) ShowPopup(context);
         });
+    // The popup counts as no screen, so a lesson may begin under it; once the lesson takes the input over, the
+    // popup would cover what it points at and could not be closed.
+    Frame::Every().UntilPurge(*this).Subscribe([this] {
+        if (!popupInstance || !popupInstance->IsShowing() || !App::InputController().IsRestricted()) return;
+        const auto tutorial = Game::FindTutorial();
+        if (tutorial && tutorial->IsAnyScenarioActive()) std::exchange(popupInstance, nullptr)->Hide();
+    });
 }
 
 void FastPromotionInvoker::OnHide(TransitionMode) {
