@@ -28,14 +28,19 @@ protected:
         }
         ASSERT_FALSE(App::InputController().IsRestricted());
     }
+
+    /// Moves on to the city where heroes come and follows their first lesson. Returns the first hero.
+    HeroPtr AfterTheHeroesLesson() {
+        Relocate();
+        FollowLesson();
+        RaiseTo(Running(), Game::HeroesMechanic().Settings().level);
+        FollowLesson();
+        return Game::HeroesMechanic().GetHero("Hero_Odysseus");
+    }
 };
 
 TEST_F(HeroLessonsTest, OneStartsATrainingAndTheOtherAnAdventure) {
-    Relocate();
-    FollowLesson();
-    RaiseTo(Running(), Game::HeroesMechanic().Settings().level);
-    FollowLesson();
-    const HeroPtr odysseus = Game::HeroesMechanic().GetHero("Hero_Odysseus");
+    const HeroPtr odysseus = AfterTheHeroesLesson();
     ASSERT_EQ(odysseus->CurrentTraining(), SkillType::_01_Running);
 
     odysseus->SpeedUpTraining();
@@ -53,11 +58,7 @@ TEST_F(HeroLessonsTest, OneStartsATrainingAndTheOtherAnAdventure) {
 }
 
 TEST_F(HeroLessonsTest, AFastOfferOpenWhenALessonBeginsMakesWayForIt) {
-    Relocate();
-    FollowLesson();
-    RaiseTo(Running(), Game::HeroesMechanic().Settings().level);
-    FollowLesson();
-    const HeroPtr odysseus = Game::HeroesMechanic().GetHero("Hero_Odysseus");
+    const HeroPtr odysseus = AfterTheHeroesLesson();
     odysseus->SpeedUpTraining();
     Game::TrainingsController().GoTraining(odysseus, SkillType::_01_Running);
 
