@@ -77,7 +77,11 @@ int LocationsController::OpenedSpotsAmount() const {
 
 int LocationsController::MaxQueueLength() const {
     int length = LongestQueueCounted;
-    for (const auto& location : OpenedLocations) length = std::min(length, location->QueueLength());
+    // A group location has no queue at all: counting it as an empty one would call the spots ample for the rest of
+    // the city once a galley opens, with every other location full.
+    for (const auto& location : OpenedLocations) {
+        if (!location->IsGroup()) length = std::min(length, location->QueueLength());
+    }
     return length;
 }
 

@@ -30,7 +30,7 @@ public:
     Location Previous(const Location& current) const;
 
     int OpenedSpotsAmount() const;
-    /// The length that every opened location's queue has reached, up to 20.
+    /// The length that every opened location's queue has reached, up to 20. Group locations have none, and don't count.
     int MaxQueueLength() const;
 
     void RecalculateTotalIncome();

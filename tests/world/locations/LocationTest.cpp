@@ -156,6 +156,15 @@ TEST_F(LocationTest, AGroupStartsOnlyWhenEverySpotHasAReadyGuest) {
     EXPECT_EQ(OccupiedSpots(galley), 0);
 }
 
+TEST_F(LocationTest, TheShortestQueueIsAmongTheLocationsThatHaveQueues) {
+    OpenUpTo(_03_Galley);
+    LocationInstance& weights = Location(_02_Weightlifting);
+    // The galley has no queue, full or not: the others' being full is what the earnings screen must tell.
+    SpawnInGym(20);
+    ASSERT_GT(std::min(Running().QueueLength(), weights.QueueLength()), 0);
+    EXPECT_EQ(Locations().MaxQueueLength(), std::min(Running().QueueLength(), weights.QueueLength()));
+}
+
 TEST_F(LocationTest, RacersMountAndRideAndANewLookPutsAWaitingOneDown) {
     LocationInstance& races = Location(_10_HorseRacing);
     races.Open();
