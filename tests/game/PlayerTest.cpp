@@ -46,21 +46,25 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
     const auto arrivals = PlayUntil(9);
     ASSERT_THAT(arrivals, SizeIs(8));
     EXPECT_THAT(arrivals.back().day, AllOf(Ge(7), Le(14)));
+    int heldAtTheGates = 0;
     for (std::size_t i = 0; i < arrivals.size(); ++i) {
         const Stay& stay = arrivals[i].left;
         EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
         EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
-        // Spots hold the guests back only in Troy, and lockers in the first two cities only on some seeds; see
-        // docs/balance.md.
-        EXPECT_THAT(stay.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Gates})) << "city " << i + 1;
-        if (i >= 2) {
+        // Lockers hold the guests back only once the room is full, from the fifth city on, and the gates in some cities
+        // only; see docs/balance.md.
+        EXPECT_THAT(stay.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Spots})) << "city " << i + 1;
+        if (i >= 4) {
             EXPECT_THAT(stay.bottlenecks, Contains(Bottleneck::Lockers)) << "city " << i + 1;
         }
+        heldAtTheGates += stay.bottlenecks.contains(Bottleneck::Gates);
         // The sitting in which a move falls blurs the minutes a little.
         if (i > 0) {
             EXPECT_GE(stay.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
         }
     }
+
+    EXPECT_GE(heldAtTheGates, 3);
 
     std::map<Goods, int> forGems;
     for (const Arrival& arrival : arrivals) {
