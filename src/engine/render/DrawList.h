@@ -40,8 +40,19 @@ public:
 
     /// Small and skinned meshes, already in world space, so that any number of them take one draw call.
     struct Batch {
+        /// The solid triangles of one mesh.
+        struct Part {
+            float depth;
+            std::uint32_t firstIndex, indexCount;
+        };
+
         std::vector<MeshVertex> vertices;
         std::vector<std::uint32_t> solid, translucent, casters;
+        std::vector<Part> parts;
+        std::vector<std::uint32_t> sorted;
+
+        /// Nearest first, so that what is covered, as guests in a queue are, mostly fails the depth test.
+        void SortSolid();
     };
 
     /// `receivers` bounds what shadows can fall on, if that is known. The batch only lends its memory.

@@ -146,6 +146,7 @@ WorldPainter::~WorldPainter() = default;
 
 void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer, FirstRow firstRow) {
     Workspace& workspace = WorkspaceFor(list);
+    list.batch.SortSolid();
     // One index buffer holds the three lists: solid, translucent, casters.
     std::vector<std::uint32_t>& indices = list.batch.solid;
     const std::size_t solidCount = indices.size();

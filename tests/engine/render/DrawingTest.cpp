@@ -90,6 +90,27 @@ TEST_F(DrawingTest, OnlyWhatIsInViewIsDrawnAndSmallThingsShareADrawCall) {
     EXPECT_TRUE(overlaid);
 }
 
+TEST_F(DrawingTest, SmallMeshesAreCarvedCoarselyAndSkinnedOnesAreSeenWhereTheirBonesAre) {
+    const auto body = Build(R"({ "children": [ { "name": "hand" }, { "SkinnedMeshRenderer": {}, "children": [
+        { "bone": "hand", "shape": "cylinder", "radius": 1, "height": 2, "sides": 32, "colour": "#800000" } ] } ] })");
+    Draw();
+    const int small = Use<Renderer>().statistics.triangles;
+    ExpectColourAt({0, 2, 0}, {0.5f, 0, 0});
+    camera->SetOrthographicSize(1);
+    Draw();
+    const int close = Use<Renderer>().statistics.triangles;
+    EXPECT_LT(small, close * 0.9);
+
+    // A body is drawn by where its parts are, not where it stands.
+    body->SetPosition({500, 0, 0});
+    body->Find("hand")->SetPosition({0, 0, 0});
+    Draw();
+    EXPECT_EQ(Use<Renderer>().statistics.triangles, close);
+    body->Find("hand")->SetPosition({500, 0, 0});
+    Draw();
+    EXPECT_EQ(Use<Renderer>().statistics.triangles, 0);
+}
+
 TEST_F(DrawingTest, SpritesKnowTheirSizeAndAreMadeAtAFewSizes) {
     AddFlagSvg();
     const auto flag = Load<Sprite>("flag.svg");
