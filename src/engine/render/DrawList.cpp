@@ -95,7 +95,7 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const Mat4> placements, Colou
     if (bounds.IsEmpty() || tint.a <= 0) return;
     const Bounds seen = bounds.Transformed(viewMatrix);
     const bool isSeen = IsInClipSpace(seen);
-    if (!isSeen && !IsInClipSpace(bounds.Transformed(sunMatrix))) return;
+    if (!isSeen && !(IsInClipSpace(bounds.Transformed(sunMatrix)) && CanShadowView(bounds))) return;
 
     if (placements.size() > 1 || surface.faces.size() <= MostBatchedFaces) {
         const Vec2 pixelsAcross = Vec2(seen.Size()) * Vec2(pixels) / 2.f;
@@ -104,6 +104,14 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const Mat4> placements, Colou
     } else {
         AddChunks(mesh.Buffers(), placements[0], tint);
     }
+}
+
+bool DrawList::CanShadowView(const Bounds& bounds) const {
+    // Whatever it shades lies on its way to the ground, away from the sun.
+    const Vec3 reach = Sun() * ((bounds.max.y - ShadowedHeights[0]) / Sun().y);
+    Bounds shade = bounds;
+    shade.Include(Bounds{bounds.min - reach, bounds.max - reach});
+    return IsInClipSpace(shade.Transformed(viewMatrix));
 }
 
 void DrawList::AddChunks(const MeshBuffers& buffers, const Mat4& placement, Colour tint) {

@@ -74,6 +74,8 @@ public:
 
 private:
     void AimSun(const Bounds& receivers);
+    /// Whether the shadow of something out of view could fall on what is in it.
+    bool CanShadowView(const Bounds& bounds) const;
     void AddChunks(const MeshBuffers& buffers, const Mat4& placement, Colour tint);
     void AddToBatch(const Surface& surface, std::span<const Mat4> placements, Colour tint, bool isSeen);
 

@@ -74,6 +74,20 @@ TEST_F(DrawingTest, SmallBigAndMirroredMeshesAreLitAndShadowedAlike) {
     }
 }
 
+TEST_F(DrawingTest, WhatIsOutOfViewCastsOnlyTheShadowsThatFallIntoIt) {
+    Build(R"({ "shape": "box", "size": [200, 0, 200], "colour": "#808080" })");
+    constexpr auto Pillar = R"({ "shape": "cylinder", "radius": 1, "height": 25, "sides": 12, "colour": "#800000" })";
+    // Beside the view and towards the sun, so that its shadow reaches into it.
+    Build(Pillar)->SetPosition({-25, 0, -5});
+    Draw();
+    ExpectColourAt({-6, 0, 1.74f}, {0.345f, 0.35f, 0.395f});
+    const int casting = Use<Renderer>().statistics.triangles;
+
+    Build(Pillar)->SetPosition({5, 0, -25});
+    Draw();
+    EXPECT_EQ(Use<Renderer>().statistics.triangles, casting);
+}
+
 TEST_F(DrawingTest, OnlyWhatIsInViewIsDrawnAndSmallThingsShareADrawCall) {
     Build(R"({ "children": [
         { "shape": "paving", "size": [400, 0, 400], "colour": "#808080" },
