@@ -99,7 +99,7 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const Mat4> placements, Colou
 
     if (placements.size() > 1 || surface.faces.size() <= MostBatchedFaces) {
         const Vec2 pixelsAcross = Vec2(seen.Size()) * Vec2(pixels) / 2.f;
-        const bool isSmall = std::max(pixelsAcross.x, pixelsAcross.y) < FewestPixelsForFullDetail;
+        const bool isSmall = mayCarveCoarsely && std::max(pixelsAcross.x, pixelsAcross.y) < FewestPixelsForFullDetail;
         AddToBatch(isSmall ? mesh.GetSurface(Detail::Coarse) : surface, placements, tint, isSeen);
     } else {
         AddChunks(mesh.Buffers(), placements[0], tint);

@@ -64,6 +64,8 @@ public:
 
     const View view;
     const glm::ivec2 pixels;
+    /// Whether a small mesh may be drawn from its coarse carving.
+    bool mayCarveCoarsely = false;
     /// The sun's view, with one texel of the shadow map to about one pixel.
     View sunView;
     glm::ivec2 shadowPixels;

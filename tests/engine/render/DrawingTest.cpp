@@ -110,10 +110,15 @@ TEST_F(DrawingTest, SmallMeshesAreCarvedCoarselyAndSkinnedOnesAreSeenWhereTheirB
     Draw();
     const int small = Use<Renderer>().statistics.triangles;
     ExpectColourAt({0, 2, 0}, {0.5f, 0, 0});
+    // A picture, which may be a close-up of something small, keeps every face.
+    Gl::Target picture(Use<Screen>().Size());
+    Use<Renderer>().Film(*camera, picture);
+    const int filmed = Use<Renderer>().statistics.triangles - small;
     camera->SetOrthographicSize(1);
     Draw();
     const int close = Use<Renderer>().statistics.triangles;
     EXPECT_LT(small, close * 0.9);
+    EXPECT_EQ(filmed, close);
 
     // A body is drawn by where its parts are, not where it stands.
     body->SetPosition({500, 0, 0});
