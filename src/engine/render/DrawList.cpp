@@ -6,6 +6,10 @@ namespace {
 
 /// A mesh with more faces than this is worth a draw call of its own.
 constexpr std::size_t MostBatchedFaces = 600;
+/// A batched mesh whose box looks smaller than this many pixels across is carved coarsely. A person's is a little
+/// less at the game's first zoom on a screen 960 high, so the crowd costs far less there, and twice as big on one 1920
+/// high, where every face can be seen.
+constexpr float FewestPixelsForFullDetail = 100;
 /// The heights between which the whole view gets shadows.
 constexpr std::array ShadowedHeights{-2.f, 18.f};
 constexpr float PixelsPerShadowTexel = 1.15f;
@@ -47,6 +51,7 @@ DrawList::DrawList(const View& view, glm::ivec2 pixels, const Bounds& receivers,
     batch.solid.clear();
     batch.translucent.clear();
     batch.casters.clear();
+    batch.parts.clear();
     AimSun(receivers);
     sunMatrix = sunView.Matrix();
 }
@@ -84,16 +89,29 @@ void DrawList::AimSun(const Bounds& receivers) {
 void DrawList::AddMesh(const Mesh& mesh, std::span<const Mat4> placements, Colour tint) {
     const Surface& surface = mesh.GetSurface();
     Bounds bounds;
-    for (const Mat4& placement : placements) bounds.Include(surface.bounds.Transformed(placement));
+    for (std::size_t bone = 0; bone < surface.boneBounds.size(); ++bone) {
+        bounds.Include(surface.boneBounds[bone].Transformed(placements[bone < placements.size() ? bone : 0]));
+    }
     if (bounds.IsEmpty() || tint.a <= 0) return;
-    const bool isSeen = IsInClipSpace(bounds.Transformed(viewMatrix));
-    if (!isSeen && !IsInClipSpace(bounds.Transformed(sunMatrix))) return;
+    const Bounds seen = bounds.Transformed(viewMatrix);
+    const bool isSeen = IsInClipSpace(seen);
+    if (!isSeen && !(IsInClipSpace(bounds.Transformed(sunMatrix)) && CanShadowView(bounds))) return;
 
     if (placements.size() > 1 || surface.faces.size() <= MostBatchedFaces) {
-        AddToBatch(surface, placements, tint, isSeen);
+        const Vec2 pixelsAcross = Vec2(seen.Size()) * Vec2(pixels) / 2.f;
+        const bool isSmall = mayCarveCoarsely && std::max(pixelsAcross.x, pixelsAcross.y) < FewestPixelsForFullDetail;
+        AddToBatch(isSmall ? mesh.GetSurface(Detail::Coarse) : surface, placements, tint, isSeen);
     } else {
         AddChunks(mesh.Buffers(), placements[0], tint);
     }
+}
+
+bool DrawList::CanShadowView(const Bounds& bounds) const {
+    // Whatever it shades lies on its way to the ground, away from the sun.
+    const Vec3 reach = Sun() * ((bounds.max.y - ShadowedHeights[0]) / Sun().y);
+    Bounds shade = bounds;
+    shade.Include(Bounds{bounds.min - reach, bounds.max - reach});
+    return IsInClipSpace(shade.Transformed(viewMatrix));
 }
 
 void DrawList::AddChunks(const MeshBuffers& buffers, const Mat4& placement, Colour tint) {
@@ -114,6 +132,7 @@ void DrawList::AddToBatch(const Surface& surface, std::span<const Mat4> placemen
     normalMatrices.clear();
     for (const Mat4& placement : placements) normalMatrices.push_back(NormalMatrix(placement));
     const Vec3 forward = view.Forward(), sun = Sun();
+    const auto firstSolid = static_cast<std::uint32_t>(batch.solid.size());
 
     for (const Face& face : surface.faces) {
         const std::size_t bone = face.bone < placements.size() ? face.bone : 0;
@@ -134,6 +153,19 @@ void DrawList::AddToBatch(const Surface& surface, std::span<const Mat4> placemen
         if (facesCamera) AddFan(colour.a < 1 ? batch.translucent : batch.solid, first, face.cornerCount);
         if (casts && top > GroundLevel) AddFan(batch.casters, first, face.cornerCount);
     }
+    const auto solidCount = static_cast<std::uint32_t>(batch.solid.size()) - firstSolid;
+    if (solidCount > 0) {
+        batch.parts.push_back({glm::dot(Vec3(placements[0][3]) - view.position, forward), firstSolid, solidCount});
+    }
+}
+
+void DrawList::Batch::SortSolid() {
+    std::ranges::stable_sort(parts, {}, &Part::depth);
+    sorted.clear();
+    for (const Part& part : parts) {
+        sorted.insert(sorted.end(), solid.begin() + part.firstIndex, solid.begin() + part.firstIndex + part.indexCount);
+    }
+    solid.swap(sorted);
 }
 
 void DrawList::AddSprite(Sprite& sprite, Quad quad) {

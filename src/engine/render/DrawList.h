@@ -40,8 +40,19 @@ public:
 
     /// Small and skinned meshes, already in world space, so that any number of them take one draw call.
     struct Batch {
+        /// The solid triangles of one mesh.
+        struct Part {
+            float depth;
+            std::uint32_t firstIndex, indexCount;
+        };
+
         std::vector<MeshVertex> vertices;
         std::vector<std::uint32_t> solid, translucent, casters;
+        std::vector<Part> parts;
+        std::vector<std::uint32_t> sorted;
+
+        /// Nearest first, so that what is covered, as guests in a queue are, mostly fails the depth test.
+        void SortSolid();
     };
 
     /// `receivers` bounds what shadows can fall on, if that is known. The batch only lends its memory.
@@ -53,6 +64,8 @@ public:
 
     const View view;
     const glm::ivec2 pixels;
+    /// Whether a small mesh may be drawn from its coarse carving.
+    bool mayCarveCoarsely = false;
     /// The sun's view, with one texel of the shadow map to about one pixel.
     View sunView;
     glm::ivec2 shadowPixels;
@@ -63,6 +76,8 @@ public:
 
 private:
     void AimSun(const Bounds& receivers);
+    /// Whether the shadow of something out of view could fall on what is in it.
+    bool CanShadowView(const Bounds& bounds) const;
     void AddChunks(const MeshBuffers& buffers, const Mat4& placement, Colour tint);
     void AddToBatch(const Surface& surface, std::span<const Mat4> placements, Colour tint, bool isSeen);
 

@@ -38,7 +38,11 @@ void Surface::Add(std::span<const Vec3> polygon, Face style) {
     style.cornerCount = static_cast<std::uint8_t>(corners.size() - first);
     style.normal = glm::normalize(area);
     faces.push_back(style);
-    for (const Vec3& corner : CornersOf(style)) bounds.Include(corner);
+    if (boneBounds.size() <= style.bone) boneBounds.resize(style.bone + 1);
+    for (const Vec3& corner : CornersOf(style)) {
+        bounds.Include(corner);
+        boneBounds[style.bone].Include(corner);
+    }
 }
 
 Mesh::Mesh() = default;
@@ -58,12 +62,18 @@ void Mesh::Read(Record& record) {
     pieces = {{renderer->mesh}};
 }
 
-const Surface& Mesh::GetSurface() const {
+const Surface& Mesh::GetSurface(Detail detail) const {
+    std::unique_ptr<Surface>& surface = surfaces[static_cast<std::size_t>(detail)];
     if (surface) return *surface;
-    surface = std::make_unique<Surface>(shape ? shape->MakeSurface() : Surface());
-    if (!shape) AppendTo(*surface, Mat4(1), {});
-    surface->corners.shrink_to_fit();
-    surface->faces.shrink_to_fit();
+    auto made = std::make_unique<Surface>(shape ? shape->MakeSurface(detail) : Surface());
+    if (!shape) {
+        // Numbered as in the full carving, so that one list of bone placements serves both.
+        if (detail != Detail::Full) made->bones = GetSurface().bones;
+        AppendTo(*made, Mat4(1), {}, detail);
+    }
+    made->corners.shrink_to_fit();
+    made->faces.shrink_to_fit();
+    surface = std::move(made);
     return *surface;
 }
 
@@ -72,19 +82,19 @@ const MeshBuffers& Mesh::Buffers() const {
     return *buffers;
 }
 
-void Mesh::AppendTo(Surface& whole, const Mat4& placement, const std::string& bone) const {
+void Mesh::AppendTo(Surface& whole, const Mat4& placement, const std::string& bone, Detail detail) const {
     if (bone.ends_with(".*")) {
         const std::string stem = bone.substr(0, bone.size() - 1);
-        AppendTo(whole, placement, stem + "R");
-        AppendTo(whole, glm::scale(Mat4(1), Vec3(-1, 1, 1)) * placement, stem + "L");
+        AppendTo(whole, placement, stem + "R", detail);
+        AppendTo(whole, glm::scale(Mat4(1), Vec3(-1, 1, 1)) * placement, stem + "L", detail);
         return;
     }
     for (const Piece& piece : pieces) {
-        piece.mesh->AppendTo(whole, placement * piece.placement, bone.empty() ? piece.bone : bone);
+        piece.mesh->AppendTo(whole, placement * piece.placement, bone.empty() ? piece.bone : bone, detail);
     }
     if (!shape) return;
 
-    const Surface& own = GetSurface();
+    const Surface& own = GetSurface(detail);
     const bool isMirrored = glm::determinant(glm::mat3(placement)) < 0;
     const std::uint8_t boneNumber = BoneNumber(whole, bone);
     std::vector<Vec3> polygon;

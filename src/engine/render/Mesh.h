@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,12 +28,18 @@ struct Face {
     Colour colour;
 };
 
+/// How finely a mesh's round shapes and bevels are carved. The coarse carving is for where a mesh is drawn so small
+/// that its fewer faces can't be told apart, and costs far less to draw.
+enum class Detail { Full, Coarse };
+
 /// The faces of a mesh.
 struct Surface {
     std::vector<Vec3> corners;
     std::vector<Face> faces;
     std::vector<std::string> bones;
     Bounds bounds;
+    /// Of the corners that follow each bone, the object itself first; each in its own bone's space.
+    std::vector<Bounds> boneBounds;
 
     std::span<const Vec3> CornersOf(const Face& face) const { return {&corners[face.firstCorner], face.cornerCount}; }
     /// Adds a face that is like `style` in all but its corners and normal. One without area is left out.
@@ -57,16 +64,17 @@ public:
     /// As an asset, it is one "shape", or the merged shapes of the template that "of" names.
     void Read(Record& record) override;
 
-    const Surface& GetSurface() const;
+    /// Both carvings have the same bones in the same order.
+    const Surface& GetSurface(Detail detail = Detail::Full) const;
     /// Needs a GL context.
     const MeshBuffers& Buffers() const;
 
 private:
-    void AppendTo(Surface& whole, const Mat4& placement, const std::string& bone) const;
+    void AppendTo(Surface& whole, const Mat4& placement, const std::string& bone, Detail detail) const;
 
     std::unique_ptr<const Shape> shape;
     std::vector<Piece> pieces;
-    mutable std::unique_ptr<Surface> surface;
+    mutable std::array<std::unique_ptr<Surface>, 2> surfaces;
     mutable std::unique_ptr<MeshBuffers> buffers;
 };
 

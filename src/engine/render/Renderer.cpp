@@ -17,8 +17,11 @@ struct SpareBatch final : Module {
 };
 
 /// Collecting may draw other pictures, for the sprites in this one, so nothing is painted until it is done.
-DrawList Collect(std::span<Drawable* const> things, const Bounds& bounds, const View& view, glm::ivec2 pixels) {
+DrawList Collect(std::span<Drawable* const> things, const Bounds& bounds, const View& view, glm::ivec2 pixels,
+                 bool isWindow) {
     DrawList list(view, pixels, bounds, std::move(Use<SpareBatch>().batch));
+    // Pictures are few, and are often close-ups of small things.
+    list.mayCarveCoarsely = isWindow;
     for (Drawable* thing : things) Log::Guarded("Drawing", [&] { thing->Draw(list); });
     return list;
 }
@@ -67,7 +70,7 @@ void Renderer::DrawFrame() {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
         const View view = camera->GetView();
         Preparing.Emit(view);
-        Paint(Painter(), Collect(drawables, {}, view, pixels), camera->Background(), framebuffer,
+        Paint(Painter(), Collect(drawables, {}, view, pixels, true), camera->Background(), framebuffer,
               WorldPainter::FirstRow::Bottom);
         PrepareOverlay(pixels);
         Log::Guarded("Drawing over the world", [&] { WorldDrawn.Emit(view); });
@@ -91,7 +94,7 @@ void Renderer::Film(const Camera& camera, Gl::Target& target) {
 void Renderer::Film(std::span<Drawable* const> things, const Bounds& bounds, const View& view, Colour background,
                     Gl::Target& target) {
     const Gl::SavedState saved;
-    Paint(Painter(), Collect(things, bounds, view, target.texture.Size()), background, target.Name(),
+    Paint(Painter(), Collect(things, bounds, view, target.texture.Size(), false), background, target.Name(),
           WorldPainter::FirstRow::Top);
 }
 

@@ -20,7 +20,7 @@ struct Shape {
     /// White, 1 across and without a shadow.
     static Shape Ball(int sides);
 
-    Surface MakeSurface() const;
+    Surface MakeSurface(Detail detail = Detail::Full) const;
 
     Kind kind = Kind::Box;
     Vec3 size{1};

@@ -43,10 +43,20 @@ std::vector<std::array<Vec2, 3>> Triangulated(std::vector<Vec2> outline) {
     return triangles;
 }
 
+/// A round shape's sides in a coarse carving. Stripes around it keep every side, or their pattern would change.
+int CoarseSides(const Shape& shape) {
+    if (shape.colours.size() > 1 || shape.sides < 5) return shape.sides;
+    return std::max(4, (shape.sides * 3 + 2) / 4);
+}
+
 /// Turns one shape into faces: first as a plain solid, then tapered, roughened and placed.
 class Carver {
 public:
-    explicit Carver(const Shape& shape) : shape(shape), chance(shape.seed + 1) {}
+    Carver(const Shape& shape, Detail detail)
+        : shape(shape),
+          chance(shape.seed + 1),
+          isCoarse(detail == Detail::Coarse),
+          sides(isCoarse ? CoarseSides(shape) : shape.sides) {}
 
     Surface Carve() {
         switch (shape.kind) {
@@ -86,8 +96,10 @@ private:
             return Polygon{{x, y, z + out},   {x + out, y, z},   {x + out, y, -z}, {x, y, -z - out},
                            {-x, y, -z - out}, {-x - out, y, -z}, {-x - out, y, z}, {-x, y, z + out}};
         };
-        const std::array rings{ring(0, 0), ring(bevel, bevel), ring(shape.size.y - bevel, bevel),
-                               ring(shape.size.y, 0)};
+        // Coarsely, only the upright edges are cut: the outline from above stays, at a third of the faces.
+        const std::vector rings = isCoarse ? std::vector{ring(0, bevel), ring(shape.size.y, bevel)}
+                                           : std::vector{ring(0, 0), ring(bevel, bevel),
+                                                         ring(shape.size.y - bevel, bevel), ring(shape.size.y, 0)};
         AddReversed(rings.front(), colour);
         for (std::size_t i = 1; i < rings.size(); ++i) Walls(rings[i - 1], rings[i], colour);
         Add(rings.back(), shape.top.value_or(colour));
@@ -95,11 +107,11 @@ private:
 
     void Lathe() {
         const bool isWhole = shape.arc >= 360;
-        const float step = shape.arc / static_cast<float>(shape.sides);
+        const float step = shape.arc / static_cast<float>(sides);
         // A whole turn has a flat side towards +z; a part of one is centred there.
         const float start = isWhole ? -step / 2 : -shape.arc / 2;
         const auto turned = [&](Vec2 point, int side) {
-            const float angle = glm::radians(start + step * static_cast<float>(isWhole ? side % shape.sides : side));
+            const float angle = glm::radians(start + step * static_cast<float>(isWhole ? side % sides : side));
             const float radius = point.x < 1e-5f ? 0 : point.x;
             return Vec3(radius * std::sin(angle), point.y, radius * std::cos(angle)) * shape.stretch;
         };
@@ -114,7 +126,7 @@ private:
         };
         for (std::size_t band = 0; band < bandCount; ++band) {
             const Vec2 from = profile[band], to = profile[band + 1];
-            for (int side = 0; side < shape.sides; ++side) {
+            for (int side = 0; side < sides; ++side) {
                 Add({turned(from, side), turned(from, side + 1), turned(to, side + 1), turned(to, side)},
                     colourOf(band, side));
             }
@@ -123,7 +135,7 @@ private:
         const auto cap = [&](Vec2 rim) {
             Polygon polygon;
             if (!isWhole) polygon.push_back(turned({0, rim.y}, 0));
-            for (int side = 0; side <= shape.sides; ++side) polygon.push_back(turned(rim, side));
+            for (int side = 0; side <= sides; ++side) polygon.push_back(turned(rim, side));
             return polygon;
         };
         const Colour first = colourOf(0, 0), last = colourOf(bandCount - 1, 0);
@@ -141,7 +153,7 @@ private:
         if (!IsClockwise(profile)) std::ranges::reverse(profile);
         for (const auto& [a, b, c] : Triangulated(profile)) {
             Add({turned(c, 0), turned(b, 0), turned(a, 0)}, first);
-            Add({turned(a, shape.sides), turned(b, shape.sides), turned(c, shape.sides)}, first);
+            Add({turned(a, sides), turned(b, sides), turned(c, sides)}, first);
         }
     }
 
@@ -213,14 +225,16 @@ private:
 
     const Shape& shape;
     Random chance;
+    const bool isCoarse;
+    const int sides;
     std::vector<std::pair<Polygon, Colour>> polygons;
     Surface surface;
 };
 
 } // namespace
 
-Surface Shape::MakeSurface() const {
-    return Carver(*this).Carve();
+Surface Shape::MakeSurface(Detail detail) const {
+    return Carver(*this, detail).Carve();
 }
 
 } // namespace Engine

@@ -15,12 +15,14 @@ constexpr std::size_t MostWorkspaces = 3;
 
 constexpr std::string_view ShadowVertex = R"(
 layout(location = 0) in vec3 position;
-uniform mat4 toClip, placement;
-void main() { gl_Position = toClip * (placement * vec4(position, 1.0)); })";
+uniform mat4 toClip;
+void main() { gl_Position = toClip * vec4(position, 1.0); })";
 
 constexpr std::string_view ShadowFragment = "void main() {}";
 
-// Faces are flat, so all of the light but the shadow is worked out once for each.
+// Faces are flat, so all of the light but the shadow is worked out once for each. The batch is already in the world
+// and tinted, and as a software rasterizer shades vertices on the thread that draws, it is spared that work.
+constexpr std::string_view BatchDefinition = "#define IN_THE_WORLD\n";
 constexpr std::string_view MeshVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -33,10 +35,16 @@ flat out vec4 shaded;
 flat out vec3 sunlit;
 out vec3 shadowPoint;
 void main() {
-    vec4 world = placement * vec4(position, 1.0);
     bool glows = dot(normal, normal) < 0.25;
+#ifdef IN_THE_WORLD
+    vec4 world = vec4(position, 1.0);
+    vec3 n = glows ? vec3(0.0) : normalize(normal);
+    vec4 paint = colour;
+#else
+    vec4 world = placement * vec4(position, 1.0);
     vec3 n = glows ? vec3(0.0) : normalize(mat3(normalMatrix) * normal);
     vec4 paint = colour * tint;
+#endif
     paint.rgb *= paint.a;
     vec3 ambient = mix(vec3(0.62, 0.56, 0.54), vec3(0.69, 0.70, 0.79), n.y * 0.5 + 0.5);
     shaded = vec4(paint.rgb * (glows ? vec3(1.0) : ambient), paint.a);
@@ -134,6 +142,7 @@ struct WorldPainter::Workspace {
 WorldPainter::WorldPainter()
     : shadowProgram(ShadowVertex, ShadowFragment),
       meshProgram(MeshVertexShader, MeshFragment),
+      batchProgram(std::string(BatchDefinition).append(MeshVertexShader), MeshFragment),
       quadProgram(QuadVertexShader, QuadFragment),
       batch(MakeMeshTriangles(Gl::Triangles::Usage::Stream)),
       quads(sizeof(QuadVertex),
@@ -146,6 +155,7 @@ WorldPainter::~WorldPainter() = default;
 
 void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer, FirstRow firstRow) {
     Workspace& workspace = WorkspaceFor(list);
+    list.batch.SortSolid();
     // One index buffer holds the three lists: solid, translucent, casters.
     std::vector<std::uint32_t>& indices = list.batch.solid;
     const std::size_t solidCount = indices.size();
@@ -202,9 +212,8 @@ WorldPainter::Workspace& WorldPainter::WorkspaceFor(const DrawList& list) {
 void WorldPainter::PaintShadows(const DrawList& list, Workspace& workspace) {
     const glm::ivec2 size = list.shadowPixels;
     const Mat4 toClip = list.sunView.Matrix();
-    const auto place = [this](const Mat4& placement, Colour) { shadowProgram.Set("placement", placement); };
+    const auto place = [&](const Mat4& placement, Colour) { shadowProgram.Set("toClip", toClip * placement); };
     shadowProgram.Use();
-    shadowProgram.Set("toClip", toClip);
     // A clear rim leaves whatever lies beyond the map in the sun.
     std::array<GLint, 4> scissor{};
     glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
@@ -231,28 +240,36 @@ void WorldPainter::PaintShadows(const DrawList& list, Workspace& workspace) {
 }
 
 void WorldPainter::PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlipped) {
-    meshProgram.Use();
-    meshProgram.Set("toClip", toClip);
-    meshProgram.Set("toShadow", list.sunView.Matrix());
-    meshProgram.Set("sun", Sun());
-    meshProgram.Set("shadowTexel", 2 * list.sunView.extent.y / static_cast<float>(list.shadowPixels.y));
+    const auto light = [&](const Gl::Program& program) {
+        program.Use();
+        program.Set("toClip", toClip);
+        program.Set("toShadow", list.sunView.Matrix());
+        program.Set("sun", Sun());
+        program.Set("shadowTexel", 2 * list.sunView.extent.y / static_cast<float>(list.shadowPixels.y));
+    };
     const auto place = [this](const Mat4& placement, Colour tint) {
         meshProgram.Set("placement", placement);
         meshProgram.Set("normalMatrix", glm::transpose(glm::inverse(placement)));
         meshProgram.Set("tint", tint);
     };
 
-    place(Mat4(1), Colour::White());
-    batch.Draw(0, list.batch.solid.size());
+    light(meshProgram);
     // From the top down, so that covered ground is never shaded.
     std::ranges::stable_sort(list.solids, std::greater(), &DrawList::Run::top);
     DrawRuns(list.solids, isFlipped, place);
+    // The crowd goes between two flushes: a software rasterizer fills in the scenery while this thread works out the
+    // crowd's triangles, and then the crowd while it works out the rest.
+    glFlush();
+    light(batchProgram);
+    batch.Draw(0, list.batch.solid.size());
+    glFlush();
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    light(meshProgram);
     std::ranges::stable_sort(list.translucents, std::less(), &DrawList::Run::top);
     DrawRuns(list.translucents, isFlipped, place);
-    place(Mat4(1), Colour::White());
+    light(batchProgram);
     batch.Draw(list.batch.solid.size(), list.batch.translucent.size());
 }
 

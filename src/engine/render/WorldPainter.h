@@ -26,7 +26,7 @@ private:
     void PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlipped);
     void PaintQuads(DrawList& list, const Mat4& toClip);
 
-    Gl::Program shadowProgram, meshProgram, quadProgram;
+    Gl::Program shadowProgram, meshProgram, batchProgram, quadProgram;
     Gl::Triangles batch, quads;
     /// The most recently used comes first.
     std::list<Workspace> workspaces;

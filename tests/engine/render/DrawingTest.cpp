@@ -74,6 +74,20 @@ TEST_F(DrawingTest, SmallBigAndMirroredMeshesAreLitAndShadowedAlike) {
     }
 }
 
+TEST_F(DrawingTest, WhatIsOutOfViewCastsOnlyTheShadowsThatFallIntoIt) {
+    Build(R"({ "shape": "box", "size": [200, 0, 200], "colour": "#808080" })");
+    constexpr auto Pillar = R"({ "shape": "cylinder", "radius": 1, "height": 25, "sides": 12, "colour": "#800000" })";
+    // Beside the view and towards the sun, so that its shadow reaches into it.
+    Build(Pillar)->SetPosition({-25, 0, -5});
+    Draw();
+    ExpectColourAt({-6, 0, 1.74f}, {0.345f, 0.35f, 0.395f});
+    const int casting = Use<Renderer>().statistics.triangles;
+
+    Build(Pillar)->SetPosition({5, 0, -25});
+    Draw();
+    EXPECT_EQ(Use<Renderer>().statistics.triangles, casting);
+}
+
 TEST_F(DrawingTest, OnlyWhatIsInViewIsDrawnAndSmallThingsShareADrawCall) {
     Build(R"({ "children": [
         { "shape": "paving", "size": [400, 0, 400], "colour": "#808080" },
@@ -88,6 +102,32 @@ TEST_F(DrawingTest, OnlyWhatIsInViewIsDrawnAndSmallThingsShareADrawCall) {
     Draw();
     EXPECT_EQ(Use<Renderer>().statistics.drawCalls, 0);
     EXPECT_TRUE(overlaid);
+}
+
+TEST_F(DrawingTest, SmallMeshesAreCarvedCoarselyAndSkinnedOnesAreSeenWhereTheirBonesAre) {
+    const auto body = Build(R"({ "children": [ { "name": "hand" }, { "SkinnedMeshRenderer": {}, "children": [
+        { "bone": "hand", "shape": "cylinder", "radius": 1, "height": 2, "sides": 32, "colour": "#800000" } ] } ] })");
+    Draw();
+    const int small = Use<Renderer>().statistics.triangles;
+    ExpectColourAt({0, 2, 0}, {0.5f, 0, 0});
+    // A picture, which may be a close-up of something small, keeps every face.
+    Gl::Target picture(Use<Screen>().Size());
+    Use<Renderer>().Film(*camera, picture);
+    const int filmed = Use<Renderer>().statistics.triangles - small;
+    camera->SetOrthographicSize(1);
+    Draw();
+    const int close = Use<Renderer>().statistics.triangles;
+    EXPECT_LT(small, close * 0.9);
+    EXPECT_EQ(filmed, close);
+
+    // A body is drawn by where its parts are, not where it stands.
+    body->SetPosition({500, 0, 0});
+    body->Find("hand")->SetPosition({0, 0, 0});
+    Draw();
+    EXPECT_EQ(Use<Renderer>().statistics.triangles, close);
+    body->Find("hand")->SetPosition({500, 0, 0});
+    Draw();
+    EXPECT_EQ(Use<Renderer>().statistics.triangles, 0);
 }
 
 TEST_F(DrawingTest, SpritesKnowTheirSizeAndAreMadeAtAFewSizes) {

@@ -11,13 +11,14 @@ using namespace Engine;
 
 class MeshTest : public Testing::EngineTest {
 protected:
-    const Surface& SurfaceOf(std::string_view json) { return Build(json)->Get<MeshRenderer>()->mesh->GetSurface(); }
+    const Surface& SurfaceOf(std::string_view json, Detail detail = Detail::Full) {
+        return Build(json)->GetInChildren<MeshRenderer>()->mesh->GetSurface(detail);
+    }
 };
 
 /// Right only for a closed surface whose faces all point outwards. Measured from an odd place, so that no face drops
 /// out.
-float VolumeOf(const Surface& surface) {
-    const Vec3 origin(-3.1f, -2.3f, -1.7f);
+float VolumeOf(const Surface& surface, Vec3 origin = {-3.1f, -2.3f, -1.7f}) {
     float volume = 0;
     for (const Face& face : surface.faces) {
         const auto corners = surface.CornersOf(face);
@@ -56,6 +57,40 @@ TEST_F(MeshTest, ShapesAreClosedSolidsOfTheirSizeEvenWhenMirrored) {
         const auto json = fmt::format(
             R"({{ "children": [ {{ "shape": {}, "colour": "#FFFFFF", "repeat": {{ "mirror": "x" }} }} ] }})", shape);
         EXPECT_NEAR(VolumeOf(SurfaceOf(json)), 2 * volume, volume / 50) << shape;
+    }
+}
+
+TEST_F(MeshTest, ACoarseCarvingIsAClosedSolidOfTheSameOutlineWithFewerFaces) {
+    const std::tuple<const char*, std::size_t, std::size_t> shapes[] = {
+        {R"("box", "size": [2, 3, 4], "bevel": 0.5, "colour": "#FFFFFF")", 26, 10},
+        {R"("box", "size": [2, 3, 4], "colour": "#FFFFFF")", 6, 6},
+        {R"("cylinder", "size": [2, 3, 4], "sides": 8, "colour": "#FFFFFF")", 10, 8},
+        {R"("cylinder", "size": [2, 3, 4], "sides": 5, "arc": 180, "colour": "#FFFFFF")", 11, 10},
+        {R"("cylinder", "size": [2, 3, 4], "sides": 4, "colour": "#FFFFFF")", 6, 6},
+        {R"("lathe", "sides": 10, "profile": [[2, 0], [2, 2], [1, 2], [1, 1]], "colour": "#FFFFFF")", 32, 26},
+        // Stripes would change their pattern.
+        {R"("cylinder", "size": [2, 3, 4], "sides": 8, "colour": ["#FFFFFF", "#000000"])", 10, 10},
+    };
+    for (const auto& [shape, fullFaces, coarseFaces] : shapes) {
+        const auto json = fmt::format(R"({{ "shape": {} }})", shape);
+        const Surface &full = SurfaceOf(json), &coarse = SurfaceOf(json, Detail::Coarse);
+        EXPECT_EQ(full.faces.size(), fullFaces) << shape;
+        EXPECT_EQ(coarse.faces.size(), coarseFaces) << shape;
+        EXPECT_NEAR(VolumeOf(coarse), VolumeOf(coarse, {5, 7, -9}), 0.01f) << shape;
+        EXPECT_LT(glm::distance(coarse.bounds.Size(), full.bounds.Size()), 0.5f) << shape;
+    }
+
+    // The same placements serve both, so their bones are numbered alike.
+    const auto rig = Build(R"({ "children": [ { "name": "leg.R" }, { "name": "leg.L" }, { "name": "head" },
+        { "SkinnedMeshRenderer": {}, "children": [
+            { "bone": "head", "shape": "box", "bevel": 0.2, "colour": "#FFFFFF" },
+            { "bone": "leg.*", "shape": "cylinder", "at": [0, -3, 0], "sides": 8, "colour": "#FFFFFF" } ] } ] })");
+    const Mesh& mesh = *rig->GetInChildren<SkinnedMeshRenderer>()->mesh;
+    const Surface& coarse = mesh.GetSurface(Detail::Coarse);
+    EXPECT_EQ(coarse.bones, mesh.GetSurface().bones);
+    for (const Face& face : coarse.faces) {
+        const std::string& bone = coarse.bones.at(face.bone - 1);
+        EXPECT_EQ(coarse.CornersOf(face)[0].y >= 0, bone == "head") << bone;
     }
 }
 
