@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/content/Asset.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Runtime.h"
 
 namespace Engine {
 
@@ -48,10 +49,50 @@ public:
     glm::ivec2 RasterSizeFor(Vec2 pixels) const;
     /// The picture may come in another size than was asked for; it always shows the whole sprite.
     virtual Picture Rasterize(glm::ivec2 pixels) = 0;
+    /// Once the frame's `PictureBudget` is spent, a size not made yet waits for a later frame, and another size of the
+    /// sprite stands in for it, or a clear texture if there is none.
     const Gl::Texture& TextureFor(Vec2 pixels) override;
 
 private:
+    friend class PictureBudget;
+
+    const Gl::Texture& Make(glm::ivec2 pixels);
+
     std::vector<std::pair<glm::ivec2, std::unique_ptr<Gl::Texture>>> textures;
+};
+
+/// How long a drawn frame may spend making still pictures, so that a screen full of new ones is made over a few frames
+/// rather than stalling the one that opens it, and the rest are made ahead in quiet frames. Until frames are spread,
+/// each picture is made when first asked for, as one drawn once for its own sake must be.
+class PictureBudget final : public Module {
+public:
+    /// A frame starts no new picture of what it shows once it has spent this much on them.
+    static constexpr double FrameShareMs = 1;
+    /// A frame that has made or put off nothing that it shows may spend this much on pictures not shown yet.
+    static constexpr double QuietShareMs = 6;
+
+    PictureBudget();
+    ~PictureBudget() override;
+
+    void SetSpread(bool value) { spreads = value; }
+    /// As each frame begins to draw.
+    void BeginFrame() { spentMs = 0, isQuiet = true; }
+    /// Spends a quiet frame's share on sprites that have never been shown, at their own size in that many pixels for
+    /// each unit, so that a first showing seldom has to wait. Only while frames are spread.
+    void WarmUp(float pixelsPerUnit);
+
+private:
+    friend class StillSprite;
+
+    bool MayMake(double shareMs) const { return !spreads || spentMs < shareMs; }
+    const Gl::Texture& Clear();
+
+    bool spreads = false;
+    bool isQuiet = true;
+    double spentMs = 0;
+    /// Sprites with no texture yet, the latest last.
+    std::vector<StillSprite*> unmade;
+    std::unique_ptr<Gl::Texture> clear;
 };
 
 /// An SVG or PNG file. An SVG gives its border on the root element, as `data-border="left top right bottom"`.
