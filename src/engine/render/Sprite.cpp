@@ -150,7 +150,10 @@ const Gl::Texture& StillSprite::TextureFor(Vec2 pixels) {
     auto* budget = Runtime::Find<PictureBudget>();
     if (!budget) return Make(wanted);
     budget->isQuiet = false;
-    if (budget->MayMake(PictureBudget::FrameShareMs)) return Make(wanted);
+    // The frame that opens a screen has the screen to make, and shows no worse for a picture that comes a frame late.
+    const bool isLate = waitingSince.value_or(budget->frame) < budget->frame || !budget->spreads;
+    if (!waitingSince) waitingSince = budget->frame;
+    if (isLate && budget->MayMake(PictureBudget::FrameShareMs)) return Make(wanted);
     return nearest ? *nearest : budget->Clear();
 }
 
@@ -159,6 +162,7 @@ const Gl::Texture& StillSprite::Make(glm::ivec2 pixels) {
     const Gl::SavedState saved;
     const Gl::Texture& made =
         *textures.emplace_back(pixels, std::make_unique<Gl::Texture>(Shrinkable(Rasterize(pixels)))).second;
+    waitingSince.reset();
     if (auto* budget = Runtime::Find<PictureBudget>()) {
         if (textures.size() == 1) std::erase(budget->unmade, this);
         budget->spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -169,8 +173,15 @@ const Gl::Texture& StillSprite::Make(glm::ivec2 pixels) {
 PictureBudget::PictureBudget() = default;
 PictureBudget::~PictureBudget() = default;
 
+void PictureBudget::BeginFrame() {
+    ++frame;
+    quietFrames = isQuiet ? quietFrames + 1 : 0;
+    spentMs = 0;
+    isQuiet = true;
+}
+
 void PictureBudget::WarmUp(float pixelsPerUnit) {
-    while (spreads && isQuiet && MayMake(QuietShareMs) && !unmade.empty()) {
+    while (spreads && isQuiet && quietFrames >= QuietFramesFirst && MayMake(QuietShareMs) && !unmade.empty()) {
         StillSprite* sprite = unmade.back();
         unmade.pop_back();
         // Should it fail, its first showing tries again, and reports it.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -49,8 +50,8 @@ public:
     glm::ivec2 RasterSizeFor(Vec2 pixels) const;
     /// The picture may come in another size than was asked for; it always shows the whole sprite.
     virtual Picture Rasterize(glm::ivec2 pixels) = 0;
-    /// Once the frame's `PictureBudget` is spent, a size not made yet waits for a later frame, and another size of the
-    /// sprite stands in for it, or a clear texture if there is none.
+    /// A size not made yet waits for a later frame than the one that first asks for it, and for one in which the
+    /// `PictureBudget` is not spent. Until then another size of the sprite stands in for it, or a clear texture.
     const Gl::Texture& TextureFor(Vec2 pixels) override;
 
 private:
@@ -59,6 +60,8 @@ private:
     const Gl::Texture& Make(glm::ivec2 pixels);
 
     std::vector<std::pair<glm::ivec2, std::unique_ptr<Gl::Texture>>> textures;
+    /// The frame that first asked for a size that is not made yet.
+    std::optional<std::int64_t> waitingSince;
 };
 
 /// How long a drawn frame may spend making still pictures, so that a screen full of new ones is made over a few frames
@@ -68,15 +71,17 @@ class PictureBudget final : public Module {
 public:
     /// A frame starts no new picture of what it shows once it has spent this much on them.
     static constexpr double FrameShareMs = 1;
-    /// A frame that has made or put off nothing that it shows may spend this much on pictures not shown yet.
-    static constexpr double QuietShareMs = 6;
+    /// A frame that has made or put off nothing that it shows, after a few more such, may spend this much on pictures
+    /// not shown yet. So it waits until a screen has settled, and then makes ahead what comes after loading quickly.
+    static constexpr double QuietShareMs = 8;
+    static constexpr int QuietFramesFirst = 3;
 
     PictureBudget();
     ~PictureBudget() override;
 
     void SetSpread(bool value) { spreads = value; }
     /// As each frame begins to draw.
-    void BeginFrame() { spentMs = 0, isQuiet = true; }
+    void BeginFrame();
     /// Spends a quiet frame's share on sprites that have never been shown, at their own size in that many pixels for
     /// each unit, so that a first showing seldom has to wait. Only while frames are spread.
     void WarmUp(float pixelsPerUnit);
@@ -89,6 +94,8 @@ private:
 
     bool spreads = false;
     bool isQuiet = true;
+    int quietFrames = 0;
+    std::int64_t frame = 0;
     double spentMs = 0;
     /// Sprites with no texture yet, the latest last.
     std::vector<StillSprite*> unmade;
