@@ -181,13 +181,15 @@ void PictureBudget::BeginFrame() {
 }
 
 void PictureBudget::WarmUp(float pixelsPerUnit) {
-    while (spreads && isQuiet && quietFrames >= QuietFramesFirst && MayMake(QuietShareMs) && !unmade.empty()) {
+    if (!spreads || isAhead || !isQuiet || quietFrames < QuietFramesFirst) return;
+    while (MayMake(QuietShareMs) && !unmade.empty()) {
         StillSprite* sprite = unmade.back();
         unmade.pop_back();
         // Should it fail, its first showing tries again, and reports it.
         Log::Guarded("Making a picture ahead",
                      [&] { sprite->Make(sprite->RasterSizeFor(sprite->Size() * pixelsPerUnit)); });
     }
+    isAhead = unmade.empty();
 }
 
 const Gl::Texture& PictureBudget::Clear() {

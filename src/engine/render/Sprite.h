@@ -71,8 +71,9 @@ class PictureBudget final : public Module {
 public:
     /// A frame starts no new picture of what it shows once it has spent this much on them.
     static constexpr double FrameShareMs = 1;
-    /// A frame that has made or put off nothing that it shows, after a few more such, may spend this much on pictures
-    /// not shown yet. So it waits until a screen has settled, and then makes ahead what comes after loading quickly.
+    /// Until all that loading brought is made, a frame that has made or put off nothing that it shows, after a few more
+    /// such, may spend this much on pictures not shown yet. That is while the splash shows. Later a picture as big as a
+    /// city's would stall a frame that the player sees, so what is loaded then is made when it is shown.
     static constexpr double QuietShareMs = 8;
     static constexpr int QuietFramesFirst = 3;
 
@@ -83,7 +84,7 @@ public:
     /// As each frame begins to draw.
     void BeginFrame();
     /// Spends a quiet frame's share on sprites that have never been shown, at their own size in that many pixels for
-    /// each unit, so that a first showing seldom has to wait. Only while frames are spread.
+    /// each unit, so that a first showing seldom has to wait. Only while frames are spread, and only once.
     void WarmUp(float pixelsPerUnit);
 
 private:
@@ -94,6 +95,7 @@ private:
 
     bool spreads = false;
     bool isQuiet = true;
+    bool isAhead = false;
     int quietFrames = 0;
     std::int64_t frame = 0;
     double spentMs = 0;
