@@ -151,8 +151,10 @@ const Gl::Texture& StillSprite::TextureFor(Vec2 pixels) {
     if (!budget) return Make(wanted);
     budget->isQuiet = false;
     // The frame that opens a screen has the screen to make, and shows no worse for a picture that comes a frame late.
-    const bool isLate = waitingSince.value_or(budget->frame) < budget->frame || !budget->spreads;
-    if (!waitingSince) waitingSince = budget->frame;
+    // A wait broken off by a frame that didn't show the sprite begins again, for what shows it now is new.
+    if (waitingLast < budget->frame - 1) waitingSince = budget->frame;
+    waitingLast = budget->frame;
+    const bool isLate = waitingSince < budget->frame || !budget->spreads;
     if (isLate && budget->MayMake(PictureBudget::FrameShareMs)) return Make(wanted);
     return nearest ? *nearest : budget->Clear();
 }
@@ -162,7 +164,6 @@ const Gl::Texture& StillSprite::Make(glm::ivec2 pixels) {
     const Gl::SavedState saved;
     const Gl::Texture& made =
         *textures.emplace_back(pixels, std::make_unique<Gl::Texture>(Shrinkable(Rasterize(pixels)))).second;
-    waitingSince.reset();
     if (auto* budget = Runtime::Find<PictureBudget>()) {
         if (textures.size() == 1) std::erase(budget->unmade, this);
         budget->spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -60,8 +60,8 @@ private:
     const Gl::Texture& Make(glm::ivec2 pixels);
 
     std::vector<std::pair<glm::ivec2, std::unique_ptr<Gl::Texture>>> textures;
-    /// The frame that first asked for a size that is not made yet.
-    std::optional<std::int64_t> waitingSince;
+    /// The frames that first and last asked for a size that is not made yet, in a row.
+    std::int64_t waitingSince = 0, waitingLast = -1;
 };
 
 /// How long a drawn frame may spend making still pictures, so that a screen full of new ones is made over a few frames

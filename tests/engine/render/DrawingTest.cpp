@@ -124,6 +124,9 @@ TEST_F(DrawingTest, SpreadFramesMakeANewPictureAFrameLateAndLetAnotherSizeStandI
     budget.BeginFrame();
     EXPECT_EQ(&flag->TextureFor({640, 320}), &made);
     budget.BeginFrame();
+    budget.BeginFrame();
+    EXPECT_EQ(&flag->TextureFor({640, 320}), &made) << "shown anew after a frame without it";
+    budget.BeginFrame();
     EXPECT_EQ(flag->TextureFor({640, 320}).Size(), glm::ivec2(640, 320));
 }
 
