@@ -161,6 +161,7 @@ const Gl::Texture& StillSprite::TextureFor(Vec2 pixels) {
 
 const Gl::Texture& StillSprite::Make(glm::ivec2 pixels) {
     const auto start = std::chrono::steady_clock::now();
+    waitingLast = -1;
     const Gl::SavedState saved;
     const Gl::Texture& made =
         *textures.emplace_back(pixels, std::make_unique<Gl::Texture>(Shrinkable(Rasterize(pixels)))).second;
