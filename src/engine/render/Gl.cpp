@@ -99,10 +99,10 @@ void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, &value[0].x);
 }
 
-Texture::Texture(glm::ivec2 size, Format format, int levels) : size(size), format(format) {
+Texture::Texture(glm::ivec2 size, Format format) : size(size), format(format) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(format), size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, 1, StorageOf(format), size.x, size.y);
     // A shadow texel is about a pixel, so one comparison for each lookup looks much as four blended ones do.
     const GLint filter = format == Format::Depth ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -112,19 +112,8 @@ Texture::Texture(glm::ivec2 size, Format format, int levels) : size(size), forma
     if (format == Format::Depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-Texture::Texture(glm::ivec2 size, Format format) : Texture(size, format, 1) {}
-
-Texture::Texture(const Picture& picture) : Texture(std::span(&picture, 1)) {}
-
-Texture::Texture(std::span<const Picture> levels)
-    : Texture(levels.front().size, Format::Rgba, static_cast<int>(levels.size())) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const glm::ivec2 extent = levels[level].size;
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        levels[level].pixels.data());
-    }
-    if (levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+Texture::Texture(const Picture& picture) : Texture(picture.size, Format::Rgba) {
+    Upload({0, 0}, size, picture.pixels.data());
 }
 
 Texture::~Texture() {

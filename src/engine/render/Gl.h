@@ -52,8 +52,6 @@ public:
 
     Texture(glm::ivec2 size, Format format);
     explicit Texture(const Picture& picture);
-    /// From a picture and its copies, each half the size of the one before, for drawing it smaller without shimmering.
-    explicit Texture(std::span<const Picture> levels);
     ~Texture();
 
     glm::ivec2 Size() const { return size; }
@@ -63,8 +61,6 @@ public:
     void Bind(int unit = 0) const;
 
 private:
-    Texture(glm::ivec2 size, Format format, int levels);
-
     glm::ivec2 size;
     Format format;
 };

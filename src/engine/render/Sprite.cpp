@@ -19,9 +19,8 @@ namespace {
 constexpr float SmallestRaster = 16;
 constexpr float LargestRaster = 2048;
 constexpr float StepsPerDoubling = 4;
-/// With its halved copies a texture can be shrunk this far and stay about as sharp as one made at that size.
-constexpr float MostShrinking = 2.5f;
-constexpr std::size_t ShrunkCopies = 2;
+/// Bilinear filtering starts to shimmer when a texture is shrunk further than this.
+constexpr float MostShrinking = 1.6f;
 /// A texture a little smaller than it shows looks the same, and spares a sprite shown a shade above one of its steps.
 constexpr float LeastEnlarging = 0.97f;
 
@@ -107,16 +106,6 @@ Picture Halved(const Picture& picture) {
     return half;
 }
 
-/// The picture and enough halved copies of it for the most that a texture is shrunk.
-std::vector<Picture> Shrinkable(Picture picture) {
-    std::vector<Picture> levels;
-    levels.push_back(std::move(picture));
-    while (levels.size() < ShrunkCopies + 1 && glm::all(glm::greaterThanEqual(levels.back().size, glm::ivec2(2)))) {
-        levels.push_back(Halved(levels.back()));
-    }
-    return levels;
-}
-
 } // namespace
 
 StillSprite::StillSprite() {
@@ -163,8 +152,7 @@ const Gl::Texture& StillSprite::Make(glm::ivec2 pixels) {
     const auto start = std::chrono::steady_clock::now();
     waitingLast = -1;
     const Gl::SavedState saved;
-    const Gl::Texture& made =
-        *textures.emplace_back(pixels, std::make_unique<Gl::Texture>(Shrinkable(Rasterize(pixels)))).second;
+    const Gl::Texture& made = *textures.emplace_back(pixels, std::make_unique<Gl::Texture>(Rasterize(pixels))).second;
     if (auto* budget = Runtime::Find<PictureBudget>()) {
         if (textures.size() == 1) std::erase(budget->unmade, this);
         budget->spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

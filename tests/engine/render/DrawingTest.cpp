@@ -117,9 +117,7 @@ TEST_F(DrawingTest, SpreadFramesMakeANewPictureAFrameLateAndLetAnotherSizeStandI
     budget.BeginFrame();
     const Gl::Texture& made = flag->TextureFor({160, 80});
     EXPECT_EQ(made.Size(), glm::ivec2(160, 80));
-    // A shade larger, and much smaller, which its halved copies keep sharp.
-    EXPECT_EQ(&flag->TextureFor({164, 82}), &made);
-    EXPECT_EQ(&flag->TextureFor({70, 35}), &made);
+    EXPECT_EQ(&flag->TextureFor({164, 82}), &made) << "a shade larger";
 
     budget.BeginFrame();
     EXPECT_EQ(&flag->TextureFor({640, 320}), &made);
