@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Node.h"
+#include "engine/input/Input.h"
 #include "engine/render/Gl.h"
 
 namespace Engine {
@@ -179,7 +180,8 @@ void PictureBudget::WarmUp(float pixelsPerUnit) {
         Log::Guarded("Making a picture ahead",
                      [&] { sprite->Make(sprite->RasterSizeFor(sprite->Size() * pixelsPerUnit)); });
     }
-    isAhead = unmade.empty();
+    // Loading may bring more until the player takes over.
+    isAhead = unmade.empty() && Use<Input>().HasBeenUsed();
 }
 
 const Gl::Texture& PictureBudget::Clear() {

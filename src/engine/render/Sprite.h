@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -71,9 +71,10 @@ class PictureBudget final : public Module {
 public:
     /// A frame starts no new picture of what it shows once it has spent this much on them.
     static constexpr double FrameShareMs = 1;
-    /// Until all that loading brought is made, a frame that has made or put off nothing that it shows, after a few more
-    /// such, may spend this much on pictures not shown yet. That is while the splash shows. Later a picture as big as a
-    /// city's would stall a frame that the player sees, so what is loaded then is made when it is shown.
+    /// Until all that was loaded before the player first pressed anything is made, a frame that has made or put off
+    /// nothing that it shows, after a few more such, may spend this much on pictures not shown yet: while the game
+    /// loads and the splash shows. Later a picture as big as a city's would stall a frame that the player sees, so what
+    /// is loaded then is made when it is shown.
     static constexpr double QuietShareMs = 8;
     static constexpr int QuietFramesFirst = 3;
 
