@@ -10,6 +10,7 @@ Input::Input() {
 }
 
 void Input::Press(int finger, Vec2 position) {
+    used = true;
     queue.emplace_back([=, this] {
         if (fingers.contains(finger)) Apply({Touch::Kind::Cancelled, finger, fingers[finger]});
         Apply({Touch::Kind::Pressed, finger, position});
@@ -36,6 +37,7 @@ void Input::Wheel(Vec2 position, float steps) {
 }
 
 void Input::PressKey(Key key) {
+    used = true;
     queue.emplace_back([=, this] { intercepted.HasSubscribers() ? intercepted.Emit(key) : keysDown.push_back(key); });
 }
 

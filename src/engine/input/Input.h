@@ -47,6 +47,8 @@ public:
     /// Until this is disposed, keys go only to `receive`.
     Subscription InterceptKeys(std::function<void(Key)> receive);
     int TouchCount() const { return static_cast<int>(fingers.size()); }
+    /// Whether anything has been pressed since the start.
+    bool HasBeenUsed() const { return used; }
 
     Subject<Touch> Touched;
     Subject<WheelTurn> WheelTurned;
@@ -60,6 +62,7 @@ private:
     std::vector<Key> keysDown;
     Subject<Key> intercepted;
     bool pointerWentDown = false;
+    bool used = false;
     Lifetime lifetime;
 };
 

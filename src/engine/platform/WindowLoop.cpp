@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
@@ -30,6 +31,7 @@ public:
 
     void Run() {
         FitScreen();
+        Use<PictureBudget>().SetSpread(true);
         while (!application.IsQuitRequested()) {
             if (!application.IsFocused()) SDL_WaitEventTimeout(nullptr, IdleWaitMilliseconds);
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldPainter.h"
 
 namespace Engine {
@@ -62,6 +63,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     ++framesDrawn;
+    Use<PictureBudget>().BeginFrame();
     statistics = {};
     const glm::ivec2 pixels = Use<Screen>().Size();
     const Handle<Camera> camera = Camera::Main();

@@ -26,6 +26,7 @@ public:
     ~Renderer() override;
 
     /// Draws the main camera's view and then the overlay into the bound framebuffer, which has the screen's size.
+    /// Pictures not made yet may wait for later frames; see `PictureBudget`.
     void DrawFrame();
     /// Draws what a camera sees into a texture, top row first.
     void Film(const Camera& camera, Gl::Target& target);

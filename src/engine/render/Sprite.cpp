@@ -4,9 +4,13 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <fstream>
 
+#include "engine/base/Log.h"
 #include "engine/content/Node.h"
+#include "engine/input/Input.h"
 #include "engine/render/Gl.h"
 
 namespace Engine {
@@ -18,6 +22,8 @@ constexpr float LargestRaster = 2048;
 constexpr float StepsPerDoubling = 4;
 /// Bilinear filtering starts to shimmer when a texture is shrunk further than this.
 constexpr float MostShrinking = 1.6f;
+/// A texture a little smaller than it shows looks the same, and spares a sprite shown a shade above one of its steps.
+constexpr float LeastEnlarging = 0.97f;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -103,8 +109,13 @@ Picture Halved(const Picture& picture) {
 
 } // namespace
 
-StillSprite::StillSprite() = default;
-StillSprite::~StillSprite() = default;
+StillSprite::StillSprite() {
+    if (Runtime::Exists()) Use<PictureBudget>().unmade.push_back(this);
+}
+
+StillSprite::~StillSprite() {
+    if (auto* budget = Runtime::Find<PictureBudget>()) std::erase(budget->unmade, this);
+}
 
 glm::ivec2 StillSprite::RasterSizeFor(Vec2 pixels) const {
     const float longest = std::max(size.x, size.y);
@@ -115,12 +126,70 @@ glm::ivec2 StillSprite::RasterSizeFor(Vec2 pixels) const {
 
 const Gl::Texture& StillSprite::TextureFor(Vec2 pixels) {
     const glm::ivec2 wanted = RasterSizeFor(pixels);
+    const float most = static_cast<float>(wanted.x + wanted.y) * MostShrinking;
+    const float least = std::min(static_cast<float>(wanted.x + wanted.y),
+                                 (size.x + size.y) * std::max(pixels.x / size.x, pixels.y / size.y) * LeastEnlarging);
+    const Gl::Texture* nearest = nullptr;
+    float nearestGap = 0;
     for (const auto& [made, texture] : textures) {
-        const float ratio = static_cast<float>(made.x + made.y) / static_cast<float>(wanted.x + wanted.y);
-        if (ratio >= 1 && ratio <= MostShrinking) return *texture;
+        const auto extent = static_cast<float>(made.x + made.y);
+        if (extent >= least && extent <= most) return *texture;
+        const float gap = std::abs(std::log(extent / static_cast<float>(wanted.x + wanted.y)));
+        if (!nearest || gap < nearestGap) nearest = texture.get(), nearestGap = gap;
     }
+    auto* budget = Runtime::Find<PictureBudget>();
+    if (!budget) return Make(wanted);
+    budget->isQuiet = false;
+    // The frame that opens a screen has the screen to make, and shows no worse for a picture that comes a frame late.
+    // A wait broken off by a frame that didn't show the sprite begins again, for what shows it now is new.
+    if (waitingLast < budget->frame - 1) waitingSince = budget->frame;
+    waitingLast = budget->frame;
+    const bool isLate = waitingSince < budget->frame || !budget->spreads;
+    if (isLate && budget->MayMake(PictureBudget::FrameShareMs)) return Make(wanted);
+    return nearest ? *nearest : budget->Clear();
+}
+
+const Gl::Texture& StillSprite::Make(glm::ivec2 pixels) {
+    const auto start = std::chrono::steady_clock::now();
+    waitingLast = -1;
     const Gl::SavedState saved;
-    return *textures.emplace_back(wanted, std::make_unique<Gl::Texture>(Rasterize(wanted))).second;
+    const Gl::Texture& made = *textures.emplace_back(pixels, std::make_unique<Gl::Texture>(Rasterize(pixels))).second;
+    if (auto* budget = Runtime::Find<PictureBudget>()) {
+        if (textures.size() == 1) std::erase(budget->unmade, this);
+        budget->spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    return made;
+}
+
+PictureBudget::PictureBudget() = default;
+PictureBudget::~PictureBudget() = default;
+
+void PictureBudget::BeginFrame() {
+    ++frame;
+    quietFrames = isQuiet ? quietFrames + 1 : 0;
+    spentMs = 0;
+    isQuiet = true;
+}
+
+void PictureBudget::WarmUp(float pixelsPerUnit) {
+    if (!spreads || isAhead || !isQuiet || quietFrames < QuietFramesFirst) return;
+    while (MayMake(QuietShareMs) && !unmade.empty()) {
+        StillSprite* sprite = unmade.back();
+        unmade.pop_back();
+        // Should it fail, its first showing tries again, and reports it.
+        Log::Guarded("Making a picture ahead",
+                     [&] { sprite->Make(sprite->RasterSizeFor(sprite->Size() * pixelsPerUnit)); });
+    }
+    // Loading may bring more until the player takes over.
+    isAhead = unmade.empty() && Use<Input>().HasBeenUsed();
+}
+
+const Gl::Texture& PictureBudget::Clear() {
+    if (!clear) {
+        const Gl::SavedState saved;
+        clear = std::make_unique<Gl::Texture>(Picture{{1, 1}, std::vector<std::uint8_t>(4, 0)});
+    }
+    return *clear;
 }
 
 FileSprite::FileSprite(std::filesystem::path path) : file(std::move(path)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/base/Math.h"
 #include "engine/content/Asset.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Runtime.h"
 
 namespace Engine {
 
@@ -48,10 +50,59 @@ public:
     glm::ivec2 RasterSizeFor(Vec2 pixels) const;
     /// The picture may come in another size than was asked for; it always shows the whole sprite.
     virtual Picture Rasterize(glm::ivec2 pixels) = 0;
+    /// A size not made yet waits for a later frame than the one that first asks for it, and for one in which the
+    /// `PictureBudget` is not spent. Until then another size of the sprite stands in for it, or a clear texture.
     const Gl::Texture& TextureFor(Vec2 pixels) override;
 
 private:
+    friend class PictureBudget;
+
+    const Gl::Texture& Make(glm::ivec2 pixels);
+
     std::vector<std::pair<glm::ivec2, std::unique_ptr<Gl::Texture>>> textures;
+    /// The frames that first and last asked for a size that is not made yet, in a row.
+    std::int64_t waitingSince = 0, waitingLast = -1;
+};
+
+/// How long a drawn frame may spend making still pictures, so that a screen full of new ones is made over a few frames
+/// rather than stalling the one that opens it, and the rest are made ahead in quiet frames. Until frames are spread,
+/// each picture is made when first asked for, as one drawn once for its own sake must be.
+class PictureBudget final : public Module {
+public:
+    /// A frame starts no new picture of what it shows once it has spent this much on them.
+    static constexpr double FrameShareMs = 1;
+    /// Until all that was loaded before the player first pressed anything is made, a frame that has made or put off
+    /// nothing that it shows, after a few more such, may spend this much on pictures not shown yet: while the game
+    /// loads and the splash shows. Later a picture as big as a city's would stall a frame that the player sees, so what
+    /// is loaded then is made when it is shown.
+    static constexpr double QuietShareMs = 8;
+    static constexpr int QuietFramesFirst = 3;
+
+    PictureBudget();
+    ~PictureBudget() override;
+
+    void SetSpread(bool value) { spreads = value; }
+    /// As each frame begins to draw.
+    void BeginFrame();
+    /// Spends a quiet frame's share on sprites that have never been shown, at their own size in that many pixels for
+    /// each unit, so that a first showing seldom has to wait. Only while frames are spread, and only once.
+    void WarmUp(float pixelsPerUnit);
+
+private:
+    friend class StillSprite;
+
+    bool MayMake(double shareMs) const { return !spreads || spentMs < shareMs; }
+    const Gl::Texture& Clear();
+
+    bool spreads = false;
+    bool isQuiet = true;
+    bool isAhead = false;
+    int quietFrames = 0;
+    std::int64_t frame = 0;
+    double spentMs = 0;
+    /// Sprites with no texture yet, the latest last.
+    std::vector<StillSprite*> unmade;
+    std::unique_ptr<Gl::Texture> clear;
 };
 
 /// An SVG or PNG file. An SVG gives its border on the root element, as `data-border="left top right bottom"`.

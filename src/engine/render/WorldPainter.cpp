@@ -108,7 +108,7 @@ void DrawRuns(const std::vector<DrawList::Run>& runs, bool isFlipped, Prepare pr
 
 /// The buffers in which a picture of one size is made.
 struct WorldPainter::Workspace {
-    explicit Workspace(glm::ivec2 size) : size(size) {
+    Workspace(glm::ivec2 size, bool isScreen) : size(size), isScreen(isScreen) {
         GLint mostSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
         glGenFramebuffers(1, &framebuffer);
@@ -130,6 +130,8 @@ struct WorldPainter::Workspace {
     }
 
     glm::ivec2 size;
+    /// The window's own, which pictures never push out.
+    bool isScreen;
     GLuint framebuffer = 0;
     std::array<GLuint, 2> buffers{};
     std::optional<Gl::Target> shadowMap;
@@ -154,7 +156,7 @@ WorldPainter::WorldPainter()
 WorldPainter::~WorldPainter() = default;
 
 void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer, FirstRow firstRow) {
-    Workspace& workspace = WorkspaceFor(list);
+    Workspace& workspace = WorkspaceFor(list, firstRow == FirstRow::Bottom);
     list.batch.SortSolid();
     // One index buffer holds the three lists: solid, translucent, casters.
     std::vector<std::uint32_t>& indices = list.batch.solid;
@@ -192,13 +194,22 @@ void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-WorldPainter::Workspace& WorldPainter::WorkspaceFor(const DrawList& list) {
-    const auto found = std::ranges::find(workspaces, list.pixels, &Workspace::size);
+WorldPainter::Workspace& WorldPainter::WorkspaceFor(const DrawList& list, bool isScreen) {
+    const auto found = std::ranges::find_if(workspaces, [&](const Workspace& workspace) {
+        return workspace.size == list.pixels && workspace.isScreen == isScreen;
+    });
     if (found != workspaces.end()) {
         workspaces.splice(workspaces.begin(), workspaces, found);
     } else {
-        if (workspaces.size() == MostWorkspaces) workspaces.pop_back();
-        workspaces.emplace_front(list.pixels);
+        // A screen that shows pictures of several sizes would otherwise cost the window its workspace, and with it the
+        // scenery's shadows. The window has one size at a time.
+        if (isScreen) std::erase_if(workspaces, [](const Workspace& workspace) { return workspace.isScreen; });
+        if (workspaces.size() == MostWorkspaces) {
+            const auto oldest = std::ranges::find_if(workspaces.rbegin(), workspaces.rend(),
+                                                     [](const Workspace& workspace) { return !workspace.isScreen; });
+            workspaces.erase(std::prev(oldest.base()));
+        }
+        workspaces.emplace_front(list.pixels, isScreen);
     }
     Workspace& workspace = workspaces.front();
     if (!workspace.shadowMap || workspace.shadowMap->texture.Size() != list.shadowPixels) {

@@ -21,7 +21,7 @@ public:
 private:
     struct Workspace;
 
-    Workspace& WorkspaceFor(const DrawList& list);
+    Workspace& WorkspaceFor(const DrawList& list, bool isScreen);
     void PaintShadows(const DrawList& list, Workspace& workspace);
     void PaintMeshes(DrawList& list, const Mat4& toClip, bool isFlipped);
     void PaintQuads(DrawList& list, const Mat4& toClip);

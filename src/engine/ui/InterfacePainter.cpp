@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -56,9 +57,14 @@ struct Batch {
     std::size_t end;
 };
 
+/// Screen pixels to a unit of the interface as it is laid out.
+float UsualScale(Vec2 screen) {
+    return std::min(screen.x / 1080, screen.y / 1920);
+}
+
 /// The item's scale in half octaves from the interface's usual one, so that an animation seldom rebuilds its mesh.
 float MeshScale(const ScreenItem& item, Vec2 screen) {
-    const float usual = std::min(screen.x / 1080, screen.y / 1920);
+    const float usual = UsualScale(screen);
     const float actual = std::max(glm::length(Vec2(item.toScreen[0])), glm::length(Vec2(item.toScreen[1])));
     return usual * std::exp2(std::round(2 * std::log2(std::max(actual / usual, 0.1f))) / 2);
 }
@@ -74,6 +80,12 @@ public:
 
     void Paint() {
         const Vec2 screen = Use<Screen>().Size();
+        PaintShown(screen);
+        Use<PictureBudget>().WarmUp(UsualScale(screen));
+    }
+
+private:
+    void PaintShown(Vec2 screen) {
         const auto items = Use<Interface>().Items();
         GlyphAtlas& atlas = Use<GlyphAtlas>();
         const int version = atlas.Version();
@@ -87,7 +99,6 @@ public:
         if (!vertices.empty()) Draw(screen);
     }
 
-private:
     void Collect(const std::vector<ScreenItem>& items, Vec2 screen) {
         vertices.clear();
         batches.clear();

@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/Folders.h"
 
@@ -144,6 +145,40 @@ TEST_F(DrawingTest, SpritesKnowTheirSizeAndAreMadeAtAFewSizes) {
     ExpectColourAt(-2.f * view.Right() + view.Up(), {1, 0, 0});
     ExpectColourAt(2.f * view.Right() + view.Up(), {0, 0, 0});
     ExpectColourAt(-2.f * view.Right() - view.Up(), {0, 0, 0});
+}
+
+TEST_F(DrawingTest, SpreadFramesMakeANewPictureAFrameLateAndLetAnotherSizeStandIn) {
+    AddFlagSvg();
+    const auto flag = Load<StillSprite>("flag.svg");
+    PictureBudget& budget = Use<PictureBudget>();
+    budget.SetSpread(true);
+    budget.BeginFrame();
+    EXPECT_EQ(flag->TextureFor({160, 80}).Size(), glm::ivec2(1)) << "nothing to stand in";
+    budget.BeginFrame();
+    const Gl::Texture& made = flag->TextureFor({160, 80});
+    EXPECT_EQ(made.Size(), glm::ivec2(160, 80));
+    EXPECT_EQ(&flag->TextureFor({164, 82}), &made) << "a shade larger";
+
+    budget.BeginFrame();
+    EXPECT_EQ(&flag->TextureFor({640, 320}), &made);
+    budget.BeginFrame();
+    budget.BeginFrame();
+    EXPECT_EQ(&flag->TextureFor({640, 320}), &made) << "shown anew after a frame without it";
+    budget.BeginFrame();
+    EXPECT_EQ(flag->TextureFor({640, 320}).Size(), glm::ivec2(640, 320));
+}
+
+TEST_F(DrawingTest, QuietSpreadFramesMakePicturesAheadAtTheirOwnSize) {
+    AddFlagSvg();
+    const auto flag = Load<StillSprite>("flag.svg");
+    PictureBudget& budget = Use<PictureBudget>();
+    budget.SetSpread(true);
+    for (int frame = 0; frame <= PictureBudget::QuietFramesFirst; ++frame) {
+        budget.BeginFrame();
+        budget.WarmUp(2);
+    }
+    budget.BeginFrame();
+    EXPECT_EQ(flag->TextureFor({80, 40}).Size(), glm::ivec2(80, 40));
 }
 
 TEST_F(DrawingTest, PicturesOfModelsAndCamerasAreUprightAndCanBeMadeInTheMiddleOfAFrame) {

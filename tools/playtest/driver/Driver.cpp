@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "playtest/driver/Targets.h"
 #include "presentation/ui/UiManager.h"
@@ -167,14 +168,15 @@ void Driver::Back() {
     Step();
 }
 
-void Driver::Draw() {
+void Driver::Draw(bool spread) {
     if (!window) window.emplace(Window::Kind::Offscreen, Use<Screen>().Size());
+    Use<PictureBudget>().SetSpread(spread);
     Use<Renderer>().DrawFrame();
     window->Finish();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    Draw();
+    Draw(false);
     window->SavePng(file);
 }
 
@@ -194,7 +196,8 @@ void Driver::Timed(const std::function<void()>& update) {
     const double updateMs = MillisecondsSince(start);
     if (!timing) return;
     const auto drawStart = std::chrono::steady_clock::now();
-    if (drawsEachFrame && !HasQuit()) Draw();
+    // As a window draws, so that what it costs to open a screen is measured the same.
+    if (drawsEachFrame && !HasQuit()) Draw(true);
     timing->Add(updateMs, drawsEachFrame ? MillisecondsSince(drawStart) : 0);
 }
 

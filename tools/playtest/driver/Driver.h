@@ -80,8 +80,9 @@ public:
     void Zoom(int steps);
     void Back();
 
-    /// Draws the frame, and returns once GL has finished.
-    void Draw();
+    /// Draws the frame, and returns once GL has finished. Spread, it may leave new pictures to later frames, as a
+    /// window does; otherwise the frame is whole.
+    void Draw(bool spread = false);
     void Shot(const std::filesystem::path& file);
 
     UiElementType Showing() const;
