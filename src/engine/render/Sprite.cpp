@@ -145,7 +145,9 @@ const Gl::Texture& StillSprite::TextureFor(Vec2 pixels) {
     if (waitingLast < budget->frame - 1) waitingSince = budget->frame;
     waitingLast = budget->frame;
     const bool isLate = waitingSince < budget->frame || !budget->spreads;
-    if (isLate && budget->MayMake(PictureBudget::FrameShareMs)) return Make(wanted);
+    // The window's first frame has nothing before it to keep showing, so it waits for its pictures rather than come
+    // up blank.
+    if (budget->frame == 1 || (isLate && budget->MayMake(PictureBudget::FrameShareMs))) return Make(wanted);
     return nearest ? *nearest : budget->Clear();
 }
 

@@ -51,7 +51,8 @@ public:
     /// The picture may come in another size than was asked for; it always shows the whole sprite.
     virtual Picture Rasterize(glm::ivec2 pixels) = 0;
     /// A size not made yet waits for a later frame than the one that first asks for it, and for one in which the
-    /// `PictureBudget` is not spent. Until then another size of the sprite stands in for it, or a clear texture.
+    /// `PictureBudget` is not spent, unless this is the first frame drawn. Until then another size of the sprite stands
+    /// in for it, or a clear texture.
     const Gl::Texture& TextureFor(Vec2 pixels) override;
 
 private:

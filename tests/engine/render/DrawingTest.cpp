@@ -152,6 +152,7 @@ TEST_F(DrawingTest, SpreadFramesMakeANewPictureAFrameLateAndLetAnotherSizeStandI
     const auto flag = Load<StillSprite>("flag.svg");
     PictureBudget& budget = Use<PictureBudget>();
     budget.SetSpread(true);
+    budget.BeginFrame(); // the window's first, which doesn't show the flag
     budget.BeginFrame();
     EXPECT_EQ(flag->TextureFor({160, 80}).Size(), glm::ivec2(1)) << "nothing to stand in";
     budget.BeginFrame();
@@ -166,6 +167,17 @@ TEST_F(DrawingTest, SpreadFramesMakeANewPictureAFrameLateAndLetAnotherSizeStandI
     EXPECT_EQ(&flag->TextureFor({640, 320}), &made) << "shown anew after a frame without it";
     budget.BeginFrame();
     EXPECT_EQ(flag->TextureFor({640, 320}).Size(), glm::ivec2(640, 320));
+}
+
+TEST_F(DrawingTest, TheFirstFrameDrawnWaitsForItsPicturesRatherThanComeUpBlank) {
+    AddFlagSvg();
+    const auto flag = Load<StillSprite>("flag.svg");
+    PictureBudget& budget = Use<PictureBudget>();
+    budget.SetSpread(true);
+    budget.BeginFrame();
+    EXPECT_EQ(flag->TextureFor({160, 80}).Size(), glm::ivec2(160, 80));
+    budget.BeginFrame();
+    EXPECT_EQ(flag->TextureFor({320, 160}).Size(), glm::ivec2(160, 80)) << "later ones wait again";
 }
 
 TEST_F(DrawingTest, QuietSpreadFramesMakePicturesAheadAtTheirOwnSize) {
