@@ -110,7 +110,11 @@ Json LockersRoom(const Json& lockers) {
     const auto add = [&](int count) {
         grades.push_back({{"lockersCount", count}, {"cost", RowCost(lockers, static_cast<int>(grades.size()))}});
     };
-    add(LockersInSection);
+    // The first section starts part filled and is completed a layout at a time, like the others.
+    const int first = lockers.at("first").get<int>();
+    for (const int layout : SectionLayouts) {
+        if (layout >= first) add(layout);
+    }
     for (int full = 1; full < lockers.at("sections").get<int>(); ++full) {
         for (const int layout : SectionLayouts) add(full * LockersInSection + layout);
     }
