@@ -36,7 +36,7 @@ TEST_F(PlayerTest, TroyTakesAboutHalfAnHourWithAlwaysSomethingToBuy) {
     ASSERT_TRUE(troy.firstPurchase);
     EXPECT_LE(*troy.firstPurchase, 30);
     EXPECT_LE(troy.longestWait, 90);
-    EXPECT_THAT(troy.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Lockers, Bottleneck::Spots}));
+    EXPECT_THAT(troy.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Gates, Bottleneck::Spots}));
     EXPECT_EQ(troy.questsClaimed, troy.quests);
 }
 
@@ -51,10 +51,10 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
         const Stay& stay = arrivals[i].left;
         EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
         EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
-        // Lockers hold the guests back surely in the first city, where the room starts small, and from the fifth on,
-        // where it fills; the gates in most cities; see docs/balance.md.
+        // Lockers hold the guests back only once the room is full, from the fifth city on, and the gates in some cities
+        // only; see docs/balance.md.
         EXPECT_THAT(stay.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Spots})) << "city " << i + 1;
-        if (i == 0 || i >= 4) {
+        if (i >= 4) {
             EXPECT_THAT(stay.bottlenecks, Contains(Bottleneck::Lockers)) << "city " << i + 1;
         }
         heldAtTheGates += stay.bottlenecks.contains(Bottleneck::Gates);
@@ -64,7 +64,7 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
         }
     }
 
-    EXPECT_GE(heldAtTheGates, 4);
+    EXPECT_GE(heldAtTheGates, 3);
 
     std::map<Goods, int> forGems;
     for (const Arrival& arrival : arrivals) {

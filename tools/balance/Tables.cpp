@@ -110,14 +110,12 @@ Json LockersRoom(const Json& lockers) {
     const auto add = [&](int count) {
         grades.push_back({{"lockersCount", count}, {"cost", RowCost(lockers, static_cast<int>(grades.size()))}});
     };
-    // The first section starts part filled and is completed a layout at a time, like the others.
-    const int first = lockers.at("first").get<int>();
-    for (const int layout : SectionLayouts) {
-        if (layout >= first) add(layout);
-    }
+    add(LockersInSection);
     for (int full = 1; full < lockers.at("sections").get<int>(); ++full) {
         for (const int layout : SectionLayouts) add(full * LockersInSection + layout);
     }
+    // The opening lesson has the player buy the first row with the coins of the first minute.
+    grades.at(1)["cost"] = lockers.at("lessonCost");
     return {{"LockersRoomSettingsComponent", {{"lockersRoomGrades", grades}}}};
 }
 
