@@ -114,6 +114,8 @@ Json LockersRoom(const Json& lockers) {
     for (int full = 1; full < lockers.at("sections").get<int>(); ++full) {
         for (const int layout : SectionLayouts) add(full * LockersInSection + layout);
     }
+    // The opening lesson has the player buy the first row with the coins of the first minute.
+    grades.at(1)["cost"] = lockers.at("lessonCost");
     return {{"LockersRoomSettingsComponent", {{"lockersRoomGrades", grades}}}};
 }
 

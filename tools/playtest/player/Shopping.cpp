@@ -302,11 +302,12 @@ private:
         return left * share / (1 + share);
     }
 
-    /// A guest trains once at each location, and goes home early when there are too few for the workout.
+    /// A guest goes round the locations until the workout time is up, but never trains twice running at one: while
+    /// there is only one, a visit is a single training.
     double VisitMinutes() const {
-        double tour = 0;
-        for (const Site& site : sites) tour += site.opened ? site.Seconds() + city->pathTime : 0;
-        return (std::min<double>(tour, city->workoutTime) + city->overhead) / 60;
+        const auto opened = std::ranges::count_if(sites, &Site::opened);
+        const double training = opened > 1 ? city->workoutTime : sites.front().Seconds() + city->pathTime;
+        return (training + city->overhead) / 60;
     }
     double Pedestrians() const { return (*prestige)[prestigeIndex].guestsPerMinute; }
     double Lockers() const { return (*lockers)[lockersGrade].lockersCount; }
