@@ -1,5 +1,6 @@
 #include "engine/content/Cloning.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/TypeName.h"
@@ -11,7 +12,14 @@ namespace Engine {
 
 Cloning::Cloning(const SceneObject& original, Handle<SceneObject> parent) {
     auto made = CopyStructure(original);
-    for (const auto& [from, to] : behaviours) Fields::Of(*to).CloneFrom(Fields::Of(*from), *this);
+    std::ranges::sort(counterparts);
+    // A screen has thousands of fields; the two lists keep their room from one behaviour to the next.
+    Fields into, from;
+    for (const auto& [original, copy] : behaviours) {
+        into.Refill(*copy);
+        from.Refill(*original);
+        into.CloneFrom(from, *this);
+    }
     copy = &(parent ? *parent : Use<Scene>().Root()).Adopt(std::move(made));
 }
 
@@ -21,8 +29,9 @@ Handle<SceneObject> Cloning::Finish() {
 }
 
 Tracked* Cloning::Counterpart(Tracked* original) const {
-    const auto found = counterparts.find(original);
-    return found == counterparts.end() ? original : found->second;
+    const auto found =
+        std::ranges::lower_bound(counterparts, original, {}, &std::pair<const Tracked*, Tracked*>::first);
+    return found != counterparts.end() && found->first == original ? found->second : original;
 }
 
 std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original) {
@@ -31,7 +40,7 @@ std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original)
     object->localRotation = original.localRotation;
     object->localScale = original.localScale;
     object->activeSelf = original.activeSelf;
-    counterparts[&original] = object.get();
+    counterparts.emplace_back(&original, object.get());
 
     for (const auto& behaviour : original.behaviours) {
         const std::type_info& type = typeid(*behaviour);
@@ -39,7 +48,7 @@ std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original)
         if (!make) throw std::logic_error(TypeName(type) + " is not registered, so it can't be cloned");
         Behaviour& made = object->Attach(make());
         made.enabled = behaviour->enabled;
-        counterparts[behaviour.get()] = &made;
+        counterparts.emplace_back(behaviour.get(), &made);
         behaviours.emplace_back(behaviour.get(), &made);
     }
     for (const auto& child : original.children) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -26,7 +25,8 @@ public:
 private:
     std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original);
 
-    std::unordered_map<const Tracked*, Tracked*> counterparts;
+    /// By the original, once the structure is copied.
+    std::vector<std::pair<const Tracked*, Tracked*>> counterparts;
     std::vector<std::pair<Behaviour*, Behaviour*>> behaviours;
     SceneObject* copy = nullptr;
 };
