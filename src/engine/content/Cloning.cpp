@@ -15,9 +15,9 @@ Cloning::Cloning(const SceneObject& original, Handle<SceneObject> parent) {
     std::ranges::sort(counterparts);
     // A screen has thousands of fields; the two lists keep their room from one behaviour to the next.
     Fields into, from;
-    for (const auto& [original, copy] : behaviours) {
-        into.Refill(*copy);
-        from.Refill(*original);
+    for (const auto& [source, target] : behaviours) {
+        into.Refill(*target);
+        from.Refill(*source);
         into.CloneFrom(from, *this);
     }
     copy = &(parent ? *parent : Use<Scene>().Root()).Adopt(std::move(made));
