@@ -1,6 +1,7 @@
 #include "engine/content/Cloning.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/base/TypeName.h"
@@ -12,7 +13,7 @@ namespace Engine {
 
 Cloning::Cloning(const SceneObject& original, Handle<SceneObject> parent) {
     auto made = CopyStructure(original);
-    std::ranges::sort(counterparts);
+    Index();
     // A screen has thousands of fields; the two lists keep their room from one behaviour to the next.
     Fields into, from;
     for (const auto& [source, target] : behaviours) {
@@ -28,10 +29,32 @@ Handle<SceneObject> Cloning::Finish() {
     return copy;
 }
 
+namespace {
+
+std::size_t Slot(const Tracked* original, std::size_t mask) {
+    // Objects lie at least 16 bytes apart; the multiplier mixes the rest into the low bits.
+    return ((reinterpret_cast<std::uintptr_t>(original) >> 4) * 0x9E3779B97F4A7C15u >> 20) & mask;
+}
+
+} // namespace
+
+void Cloning::Index() {
+    table.assign(std::bit_ceil(2 * counterparts.size() + 1), {nullptr, nullptr});
+    const std::size_t mask = table.size() - 1;
+    for (const Pair& pair : counterparts) {
+        std::size_t slot = Slot(pair.first, mask);
+        while (table[slot].first) slot = (slot + 1) & mask;
+        table[slot] = pair;
+    }
+}
+
 Tracked* Cloning::Counterpart(Tracked* original) const {
-    const auto found =
-        std::ranges::lower_bound(counterparts, original, {}, &std::pair<const Tracked*, Tracked*>::first);
-    return found != counterparts.end() && found->first == original ? found->second : original;
+    if (table.empty() || !original) return original;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = Slot(original, mask);; slot = (slot + 1) & mask) {
+        if (table[slot].first == original) return table[slot].second;
+        if (!table[slot].first) return original;
+    }
 }
 
 std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original) {
