@@ -36,7 +36,8 @@ TEST_F(PlayerTest, TroyTakesAboutHalfAnHourWithAlwaysSomethingToBuy) {
     ASSERT_TRUE(troy.firstPurchase);
     EXPECT_LE(*troy.firstPurchase, 30);
     EXPECT_LE(troy.longestWait, 90);
-    EXPECT_THAT(troy.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Gates, Bottleneck::Spots}));
+    EXPECT_THAT(troy.bottlenecks,
+                IsSupersetOf({Bottleneck::Marketing, Bottleneck::Gates, Bottleneck::Lockers, Bottleneck::Spots}));
     EXPECT_EQ(troy.questsClaimed, troy.quests);
 }
 
@@ -46,25 +47,27 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
     const auto arrivals = PlayUntil(9);
     ASSERT_THAT(arrivals, SizeIs(8));
     EXPECT_THAT(arrivals.back().day, AllOf(Ge(7), Le(14)));
-    int heldAtTheGates = 0;
+    std::map<Bottleneck, int> citiesHeldBack;
     for (std::size_t i = 0; i < arrivals.size(); ++i) {
         const Stay& stay = arrivals[i].left;
         EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
         EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
-        // Lockers hold the guests back only once the room is full, from the fifth city on, and the gates in some cities
-        // only; see docs/balance.md.
-        EXPECT_THAT(stay.bottlenecks, IsSupersetOf({Bottleneck::Marketing, Bottleneck::Spots})) << "city " << i + 1;
-        if (i >= 4) {
-            EXPECT_THAT(stay.bottlenecks, Contains(Bottleneck::Lockers)) << "city " << i + 1;
-        }
-        heldAtTheGates += stay.bottlenecks.contains(Bottleneck::Gates);
+        EXPECT_THAT(stay.bottlenecks, Contains(Bottleneck::Lockers)) << "city " << i + 1;
+        for (const Bottleneck each : stay.bottlenecks) ++citiesHeldBack[each];
         // The sitting in which a move falls blurs the minutes a little.
         if (i > 0) {
             EXPECT_GE(stay.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
         }
     }
+    // The two cities after Olympia are the longest: their income makes everything cheap but the moves.
+    EXPECT_GE(arrivals[6].left.activeSeconds, arrivals[5].left.activeSeconds + 10 * 60);
+    EXPECT_GE(arrivals[7].left.activeSeconds, arrivals[6].left.activeSeconds + 30 * 60);
 
-    EXPECT_GE(heldAtTheGates, 3);
+    // The badges flicker where two stages are nearly even, so that one may not hold for long enough in every city; the
+    // gates hold the guests back in the early and middle cities only. See docs/balance.md.
+    EXPECT_GE(citiesHeldBack[Bottleneck::Marketing], 7);
+    EXPECT_GE(citiesHeldBack[Bottleneck::Spots], 7);
+    EXPECT_GE(citiesHeldBack[Bottleneck::Gates], 4);
 
     std::map<Goods, int> forGems;
     for (const Arrival& arrival : arrivals) {

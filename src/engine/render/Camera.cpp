@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -35,11 +36,18 @@ const Gl::Texture& CameraPicture::TextureFor(Vec2 pixels) {
     auto& renderer = Use<Renderer>();
     const bool films = camera && camera->IsActiveAndEnabled();
     if (std::exchange(filmedInFrame, renderer.FramesDrawn()) == renderer.FramesDrawn()) return target->texture;
+    if (filmedAt == Frame::Count() - 1 && renderer.SparesCloseUps()) return target->texture;
 
     const Gl::SavedState saved;
     const glm::ivec2 wanted = glm::clamp(glm::round(pixels), 1.f, 2048.f);
-    if (!target || (films && target->texture.Size() != wanted)) target = std::make_unique<Gl::Target>(wanted);
-    if (films) renderer.Film(*camera, *target);
+    if (!target || (films && target->texture.Size() != wanted)) {
+        target = std::make_unique<Gl::Target>(wanted);
+        filmedAt = -1;
+    }
+    if (films) {
+        renderer.Film(*camera, *target);
+        filmedAt = Frame::Count();
+    }
     return target->texture;
 }
 

@@ -37,7 +37,7 @@ public:
     ~CameraPicture() override;
 
     void Describe(Fields& fields) override;
-    /// Keeps its last picture while the camera is off.
+    /// Keeps its last picture while the camera is off, and for one frame more when the renderer spares close-ups.
     const Gl::Texture& TextureFor(Vec2 pixels) override;
 
     Handle<Camera> camera;
@@ -45,6 +45,8 @@ public:
 private:
     std::unique_ptr<Gl::Target> target;
     std::int64_t filmedInFrame = -1;
+    /// By the frame clock, for the renderer's frames drawn may skip some.
+    std::int64_t filmedAt = -1;
 };
 
 /// An orthographic camera that looks along its object's forward, into the window or into a `CameraPicture`.

@@ -7,6 +7,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldPainter.h"
+#include "engine/scene/Frame.h"
 
 namespace Engine {
 
@@ -71,12 +72,21 @@ void Renderer::DrawFrame() {
         GLint framebuffer = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
         const View view = camera->GetView();
-        Preparing.Emit(view);
-        Paint(Painter(), Collect(drawables, {}, view, pixels, true), camera->Background(), framebuffer,
-              WorldPainter::FirstRow::Bottom);
+        // Only a painting of the frame just before will do: frames that are not drawn, as in tests, move the world on.
+        const bool showsAgain =
+            shades > 0 && worldPaintedAt == Frame::Count() - 1 && Painter().ShowAgain(pixels, framebuffer);
+        if (!showsAgain) {
+            Preparing.Emit(view);
+            Paint(Painter(), Collect(drawables, {}, view, pixels, true), camera->Background(), framebuffer,
+                  WorldPainter::FirstRow::Bottom);
+            worldPaintedAt = Frame::Count();
+        }
+        sparesCloseUps = shades > 0 && !showsAgain;
+        if (sparesCloseUps) Use<PictureBudget>().HoldOver();
         PrepareOverlay(pixels);
         Log::Guarded("Drawing over the world", [&] { WorldDrawn.Emit(view); });
     } else {
+        sparesCloseUps = false;
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -98,6 +108,13 @@ void Renderer::Film(std::span<Drawable* const> things, const Bounds& bounds, con
     const Gl::SavedState saved;
     Paint(Painter(), Collect(things, bounds, view, target.texture.Size(), false), background, target.Name(),
           WorldPainter::FirstRow::Top);
+}
+
+Subscription Renderer::ShadeWorld() {
+    ++shades;
+    return Subscription::Open([] {
+        if (auto* renderer = Runtime::Find<Renderer>()) --renderer->shades;
+    });
 }
 
 WorldPainter& Renderer::Painter() {

@@ -34,6 +34,13 @@ public:
     void Film(std::span<Drawable* const> things, const Bounds& bounds, const View& view, Colour background,
               Gl::Target& target);
 
+    /// While a screen shades the world, the world is painted every other frame and shown again as it was in the
+    /// frames between, and only those frames film close-ups and make new pictures, so that the costly parts of a frame
+    /// never fall together. Under the shade nobody can tell. It lasts until every subscription has been disposed.
+    Subscription ShadeWorld();
+    /// Whether a close-up keeps its last picture in this frame rather than film anew.
+    bool SparesCloseUps() const { return sparesCloseUps; }
+
     /// Before a camera's view is collected: the last moment to pose what it may see.
     Subject<View> Preparing;
     /// After the main camera has drawn, for what lies over the world but under the interface. Not while it is off.
@@ -54,6 +61,10 @@ private:
     std::vector<Drawable*> drawables;
     std::unique_ptr<WorldPainter> painter;
     std::int64_t framesDrawn = 0;
+    int shades = 0;
+    /// By the frame clock.
+    std::int64_t worldPaintedAt = -1;
+    bool sparesCloseUps = false;
 };
 
 } // namespace Engine

@@ -141,8 +141,9 @@ const Gl::Texture& StillSprite::TextureFor(Vec2 pixels) {
     if (!budget) return Make(wanted);
     budget->isQuiet = false;
     // The frame that opens a screen has the screen to make, and shows no worse for a picture that comes a frame late.
-    // A wait broken off by a frame that didn't show the sprite begins again, for what shows it now is new.
-    if (waitingLast < budget->frame - 1) waitingSince = budget->frame;
+    // A wait broken off by frames that didn't show the sprite begins again, for what shows it now is new. A single
+    // frame between doesn't count: under a shade, close-ups and the world are drawn every other frame.
+    if (waitingLast < budget->frame - 2) waitingSince = budget->frame;
     waitingLast = budget->frame;
     const bool isLate = waitingSince < budget->frame || !budget->spreads;
     // The window's first frame has nothing before it to keep showing, so it waits for its pictures rather than come

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,8 @@ public:
     void SetSpread(bool value) { spreads = value; }
     /// As each frame begins to draw.
     void BeginFrame();
+    /// For a frame that has as much to draw as it can bear: it starts no new picture, unless it is the first frame.
+    void HoldOver() { spentMs = std::numeric_limits<double>::infinity(); }
     /// Spends a quiet frame's share on sprites that have never been shown, at their own size in that many pixels for
     /// each unit, so that a first showing seldom has to wait. Only while frames are spread, and only once.
     void WarmUp(float pixelsPerUnit);

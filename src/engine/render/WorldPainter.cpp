@@ -194,6 +194,18 @@ void WorldPainter::Paint(DrawList& list, Colour background, unsigned framebuffer
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+bool WorldPainter::ShowAgain(glm::ivec2 pixels, unsigned framebuffer) {
+    const auto found = std::ranges::find_if(
+        workspaces, [&](const Workspace& workspace) { return workspace.isScreen && workspace.size == pixels; });
+    if (found == workspaces.end()) return false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, found->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return true;
+}
+
 WorldPainter::Workspace& WorldPainter::WorkspaceFor(const DrawList& list, bool isScreen) {
     const auto found = std::ranges::find_if(workspaces, [&](const Workspace& workspace) {
         return workspace.size == list.pixels && workspace.isScreen == isScreen;

@@ -17,6 +17,9 @@ public:
 
     /// Replaces the whole of a framebuffer that has the list's size, and leaves it bound.
     void Paint(DrawList& list, Colour background, unsigned framebuffer, FirstRow firstRow);
+    /// Puts the window's last painting of that size into a framebuffer again, and leaves it bound. False if there is
+    /// none.
+    bool ShowAgain(glm::ivec2 pixels, unsigned framebuffer);
 
 private:
     struct Workspace;

@@ -162,11 +162,61 @@ TEST_F(DrawingTest, SpreadFramesMakeANewPictureAFrameLateAndLetAnotherSizeStandI
 
     budget.BeginFrame();
     EXPECT_EQ(&flag->TextureFor({640, 320}), &made);
+    for (int frame = 0; frame < 3; ++frame) budget.BeginFrame();
+    EXPECT_EQ(&flag->TextureFor({640, 320}), &made) << "shown anew after frames without it";
     budget.BeginFrame();
     budget.BeginFrame();
-    EXPECT_EQ(&flag->TextureFor({640, 320}), &made) << "shown anew after a frame without it";
-    budget.BeginFrame();
-    EXPECT_EQ(flag->TextureFor({640, 320}).Size(), glm::ivec2(640, 320));
+    EXPECT_EQ(flag->TextureFor({640, 320}).Size(), glm::ivec2(640, 320)) << "shown every other frame";
+}
+
+TEST_F(DrawingTest, UnderAShadeTheWorldIsPaintedEveryOtherFrameAndCloseUpsAndPicturesWaitForTheOthers) {
+    AddFlagSvg();
+    Define("Pictures", R"({ "assets": { "CloseUp": { "type": "CameraPicture", "size": [60, 60] } } })");
+    Build(R"({ "shape": "box", "size": [200, 0, 200], "colour": "#808080" })");
+    const auto block = Build(R"({ "shape": "box", "size": 4, "colour": "#FF0000", "glow": true })");
+    Build(R"({ "at": [500, 4, -20], "Camera": { "size": 4, "target": "CloseUp" } })");
+    const auto closeUp = Load<Sprite>("CloseUp");
+    const auto flag = Load<StillSprite>("flag.svg");
+    Use<PictureBudget>().SetSpread(true);
+
+    int worlds = 0, closeUps = 0;
+    bool showsFlag = false;
+    glm::ivec2 flagSize{0};
+    Use<Renderer>().Preparing.Subscribe([&](const View& view) { ++(view.position.x > 250 ? closeUps : worlds); });
+    Use<Renderer>().Overlay.Subscribe([&](Unit) {
+        closeUp->TextureFor({60, 60});
+        if (showsFlag) flagSize = flag->TextureFor({160, 80}).Size();
+    });
+    const auto nextFrame = [&] {
+        RunFrames();
+        Draw();
+    };
+    const auto blockIsSeen = [&] { return Pixel(frame, Vec2(camera->WorldToScreen({0, 4, 0}))).y < 0.1f; };
+
+    nextFrame();
+    nextFrame();
+    EXPECT_EQ(std::pair(worlds, closeUps), std::pair(2, 2));
+    const Subscription shade = Use<Renderer>().ShadeWorld();
+    block->SetPosition({0, 0, 40});
+    showsFlag = true;
+    nextFrame();
+    EXPECT_TRUE(blockIsSeen()) << "the world as it was painted in the frame before";
+    EXPECT_EQ(std::pair(worlds, closeUps), std::pair(2, 3));
+    nextFrame();
+    EXPECT_FALSE(blockIsSeen());
+    EXPECT_EQ(std::pair(worlds, closeUps), std::pair(3, 3));
+    EXPECT_EQ(flagSize, glm::ivec2(1)) << "a picture waits for a frame that doesn't paint the world";
+    nextFrame();
+    EXPECT_EQ(std::pair(worlds, closeUps), std::pair(3, 4));
+    EXPECT_EQ(flagSize, glm::ivec2(160, 80));
+
+    RunFrames();
+    nextFrame();
+    EXPECT_EQ(std::pair(worlds, closeUps), std::pair(4, 5)) << "after a frame that wasn't drawn, both are new";
+    shade.Dispose();
+    nextFrame();
+    nextFrame();
+    EXPECT_EQ(std::pair(worlds, closeUps), std::pair(6, 7));
 }
 
 TEST_F(DrawingTest, TheFirstFrameDrawnWaitsForItsPicturesRatherThanComeUpBlank) {

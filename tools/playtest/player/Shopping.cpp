@@ -40,6 +40,8 @@ constexpr double QuestMinutes = 3;
 constexpr int SpotsQueue = 4;
 constexpr double FreeLockers = 0.1;
 constexpr int GatesQueue = 5;
+/// What a walk to a spot takes in the cities, as watched.
+constexpr double WalkToSpotSeconds = 7;
 
 double Coins() {
     return Game::MoneyController().MoneyLeft().ToDouble();
@@ -76,14 +78,14 @@ public:
         }
     }
 
-    /// A minute, as the game estimates it, and with the entrance fees.
+    /// A minute, with the entrance fees, as a player who watches the spots would reckon it.
     double Income() const { return Trainings() + SoftMin(Pedestrians(), GatesFlow()) * fee; }
 
     /// The part of the income that trainings bring.
     double Trainings() const {
         double trainings = 0;
         for (const Site& site : sites) {
-            if (site.opened) trainings += 60 / site.Seconds() * site.Spots() * site.rawPrice * site.multiplier;
+            if (site.opened) trainings += 60 / site.Taken() * site.Spots() * site.rawPrice * site.multiplier;
         }
         const double flow = SoftMin(Pedestrians(), GatesFlow());
         const double guests = SoftMin(flow * VisitMinutes(), Lockers());
@@ -231,6 +233,14 @@ public:
             if (spots.isFinal || sites[*i].level < spots.nextRequiredLevel) return std::nullopt;
             return Offer{{Goods::Spots, *i}, spots.nextUpgradeCost.ToDouble()};
         }
+        if (dynamic_cast<const PurchaseLocation*>(&quest)) {
+            // A new location may at first earn less than it draws away from the others, but a quest pays for it. Only
+            // the next one can be opened.
+            const auto next = std::ranges::find_if(sites, [](const Site& each) { return !each.opened; });
+            if (next == sites.end() || next->location->LocationType() != quest.GetLocationType()) return std::nullopt;
+            return Offer{{Goods::Location, static_cast<int>(next - sites.begin())},
+                         next->Archetype().PurchaseCost().ToDouble()};
+        }
         if (dynamic_cast<const OpenEntrances*>(&quest)) {
             const auto next = std::ranges::find_if(gates, [](const Gate& gate) { return !gate.opened; });
             if (next == gates.end()) return std::nullopt;
@@ -259,6 +269,8 @@ private:
         const LocationUpgradesComponent& Curves() const { return Archetype().Upgrades(); }
         int Spots() const { return Curves().GetEquipGrade(spotsTier).spotsAmount; }
         double Seconds() const { return duration.rawDuration * coachFactor; }
+        /// A spot stays taken while its next guest walks to it, so a shorter training gains less than it seems.
+        double Taken() const { return Seconds() + WalkToSpotSeconds; }
 
         double ResearchStep() const {
             const ResearchGrade& now = Archetype().ResearchGrade.Value();
@@ -318,15 +330,13 @@ private:
         return flow;
     }
 
-    /// To keep every spot busy.
+    /// To keep every spot busy: a guest holds his spot from the moment he heads for it, and spends some of his visit
+    /// changing rather than at the locations.
     double GuestsNeeded() const {
-        double spots = 0, seconds = 0;
-        for (const Site& site : sites) {
-            if (!site.opened) continue;
-            spots += site.Spots();
-            seconds += site.Seconds() * site.Spots();
-        }
-        return (city->pathTime / (seconds / spots) + 1) * spots;
+        double spots = 0;
+        for (const Site& site : sites) spots += site.opened ? site.Spots() : 0;
+        const double visit = VisitMinutes();
+        return spots * visit / (visit - city->overhead / 60);
     }
 
     const CitySettingsComponent* city = &Game::City().Settings();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/input/InputController.h"
 #include "engine/content/Fields.h"
+#include "engine/render/Renderer.h"
 #include "presentation/camera/CameraController.h"
 #include "presentation/ui/ChildEvents.h"
 #include "presentation/ui/UiManager.h"
@@ -55,6 +56,10 @@ void CameraToggleShowHideHandler::OnShow(UIElement& element, TransitionMode) {
 
 void CameraToggleShowHideHandler::OnHide(UIElement&, TransitionMode) {
     App::CameraController().TurnOn();
+}
+
+void ShadeWorldShowHideHandler::OnShow(UIElement&, TransitionMode) {
+    if (!shading.IsActive()) shading = Use<Renderer>().ShadeWorld().AddTo(*this);
 }
 
 void RestoreZoomHideHandler::Describe(Fields& fields) {

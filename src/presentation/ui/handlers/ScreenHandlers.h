@@ -47,6 +47,17 @@ private:
     float turnOffDelay = 0.4f;
 };
 
+/// Lets the world be drawn at half the rate while the element shades it, so that a costly screen and the world share
+/// the frames between them.
+class ShadeWorldShowHideHandler final : public ElementShowHideHandler {
+public:
+    void OnShow(UIElement&, TransitionMode) override;
+    void OnHide(UIElement&, TransitionMode) override { shading.Dispose(); }
+
+private:
+    Subscription shading;
+};
+
 /// Zooms back to where the camera was when the element was shown.
 class RestoreZoomHideHandler final : public ElementShowHideHandler {
 public:
