@@ -1,5 +1,7 @@
 #include "engine/content/Cloning.h"
 
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/base/TypeName.h"
@@ -11,7 +13,14 @@ namespace Engine {
 
 Cloning::Cloning(const SceneObject& original, Handle<SceneObject> parent) {
     auto made = CopyStructure(original);
-    for (const auto& [from, to] : behaviours) Fields::Of(*to).CloneFrom(Fields::Of(*from), *this);
+    Index();
+    // A screen has thousands of fields; the two lists keep their room from one behaviour to the next.
+    Fields into, from;
+    for (const auto& [source, target] : behaviours) {
+        into.Refill(*target);
+        from.Refill(*source);
+        into.CloneFrom(from, *this);
+    }
     copy = &(parent ? *parent : Use<Scene>().Root()).Adopt(std::move(made));
 }
 
@@ -20,9 +29,32 @@ Handle<SceneObject> Cloning::Finish() {
     return copy;
 }
 
+namespace {
+
+std::size_t Slot(const Tracked* original, std::size_t mask) {
+    // Objects lie at least 16 bytes apart; the multiplier mixes the rest into the low bits.
+    return ((reinterpret_cast<std::uintptr_t>(original) >> 4) * 0x9E3779B97F4A7C15u >> 20) & mask;
+}
+
+} // namespace
+
+void Cloning::Index() {
+    table.assign(std::bit_ceil(2 * counterparts.size() + 1), {nullptr, nullptr});
+    const std::size_t mask = table.size() - 1;
+    for (const Pair& pair : counterparts) {
+        std::size_t slot = Slot(pair.first, mask);
+        while (table[slot].first) slot = (slot + 1) & mask;
+        table[slot] = pair;
+    }
+}
+
 Tracked* Cloning::Counterpart(Tracked* original) const {
-    const auto found = counterparts.find(original);
-    return found == counterparts.end() ? original : found->second;
+    if (table.empty() || !original) return original;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = Slot(original, mask);; slot = (slot + 1) & mask) {
+        if (table[slot].first == original) return table[slot].second;
+        if (!table[slot].first) return original;
+    }
 }
 
 std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original) {
@@ -31,7 +63,7 @@ std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original)
     object->localRotation = original.localRotation;
     object->localScale = original.localScale;
     object->activeSelf = original.activeSelf;
-    counterparts[&original] = object.get();
+    counterparts.emplace_back(&original, object.get());
 
     for (const auto& behaviour : original.behaviours) {
         const std::type_info& type = typeid(*behaviour);
@@ -39,7 +71,7 @@ std::unique_ptr<SceneObject> Cloning::CopyStructure(const SceneObject& original)
         if (!make) throw std::logic_error(TypeName(type) + " is not registered, so it can't be cloned");
         Behaviour& made = object->Attach(make());
         made.enabled = behaviour->enabled;
-        counterparts[behaviour.get()] = &made;
+        counterparts.emplace_back(behaviour.get(), &made);
         behaviours.emplace_back(behaviour.get(), &made);
     }
     for (const auto& child : original.children) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -26,7 +25,15 @@ public:
 private:
     std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original);
 
-    std::unordered_map<const Tracked*, Tracked*> counterparts;
+    using Pair = std::pair<const Tracked*, Tracked*>;
+
+    /// Spreads the counterparts over a table open by the original's address, so that each is found at once.
+    void Index();
+
+    /// As they are copied.
+    std::vector<Pair> counterparts;
+    /// Twice as many slots as counterparts at least, empty ones null.
+    std::vector<Pair> table;
     std::vector<std::pair<Behaviour*, Behaviour*>> behaviours;
     SceneObject* copy = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -37,6 +38,8 @@ struct Content::Reference {
     std::string where;
     const std::type_info* type;
     bool (*fits)(const Asset&);
+    /// Named by a behaviour of a template, rather than by data.
+    bool byTemplate = false;
 };
 
 namespace {
@@ -165,6 +168,7 @@ const Template& Content::Variant(const Node& id, const std::optional<Node>& argu
 std::shared_ptr<Asset> Content::Build(Definition& definition, const std::optional<Node>& arguments) {
     std::shared_ptr<Asset>& asset = definition.variants[arguments ? arguments->Raw().dump() : ""];
     if (asset) return asset;
+    if (!isAhead) ++builtOnDemand;
 
     const Node written(definition.json, definition.Where());
     if (definition.building) written.Fail("it needs itself in order to load");
@@ -230,8 +234,39 @@ std::shared_ptr<Asset> Content::MakeData(const Node& written, std::string id, st
     return asset;
 }
 
+bool Content::BuildAhead(double milliseconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    };
+    isAhead = true;
+    struct Ending {
+        bool& flag;
+        ~Ending() { flag = false; }
+    } ending{isAhead};
+
+    for (bool builtAny = false; aheadFrom < references.size();) {
+        if (builtAny && spent().count() >= milliseconds) return true;
+        // Building may name more, and move the list.
+        const Reference& reference = references[aheadFrom++];
+        const std::string id = reference.id;
+        Definition& definition = *definitions.at(id);
+        if (!reference.byTemplate || definition.isAbstract || definition.building || definition.variants.contains("") ||
+            TypeOf(definition) != "Template") {
+            continue;
+        }
+        builtAny = true;
+        try {
+            Build(definition, std::nullopt);
+        } catch (const ContentError&) {
+            // Its first real use meets the fault again, and reports it where it can be understood.
+        }
+    }
+    return false;
+}
+
 void Content::NoteReference(const Node& id, const std::type_info& type, bool (*fits)(const Asset&)) {
-    references.push_back({Find(id).id, id.Where(), &type, fits});
+    references.push_back({Find(id).id, id.Where(), &type, fits, id.owner != nullptr});
 }
 
 std::vector<std::string> Content::CheckAll() {

@@ -54,6 +54,13 @@ public:
     /// The template that `{"use": id, "with": arguments}` stands for.
     const Template& Variant(const Node& id, const std::optional<Node>& arguments);
 
+    /// Builds templates that the behaviours of templates name and nothing has asked for yet, the first named first, so
+    /// that their first use need not: one at least, then more until `milliseconds` have passed. Returns whether any
+    /// are left.
+    bool BuildAhead(double milliseconds);
+    /// How many assets have been built because something asked for them.
+    std::int64_t BuiltOnDemand() const { return builtOnDemand; }
+
     /// Records that a field names an asset, and what `CheckAll` must find it to be.
     void NoteReference(const Node& id, const std::type_info& type, bool (*fits)(const Asset&));
     /// Loads every asset and follows every reference. Returns the faults.
@@ -75,6 +82,9 @@ private:
     std::map<std::string, std::unique_ptr<Definition>, std::less<>> definitions;
     std::vector<Reference> references;
     std::filesystem::path mainFolder;
+    std::size_t aheadFrom = 0;
+    bool isAhead = false;
+    std::int64_t builtOnDemand = 0;
 };
 
 } // namespace Engine

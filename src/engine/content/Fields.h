@@ -17,6 +17,13 @@ public:
         return fields;
     }
 
+    /// Lists another object's fields in place of these, keeping the room that the list has.
+    template <class T>
+    void Refill(T& described) {
+        fields.clear();
+        described.Describe(*this);
+    }
+
     /// A field that content must set.
     template <class T>
     void operator()(const char* name, T& value) {

@@ -1,9 +1,11 @@
 #include "engine/content/Loading.h"
 
+#include <chrono>
 #include <deque>
 
 #include "engine/base/Log.h"
 #include "engine/content/Cloning.h"
+#include "engine/content/Content.h"
 #include "engine/content/Node.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Runtime.h"
@@ -29,17 +31,21 @@ public:
         requests.clear();
     }
 
-private:
     struct Request {
         std::function<void()> complete;
         Subscription subscription;
         std::int64_t frame;
     };
 
+    /// Loads completed since the start.
+    std::int64_t completed = 0;
+
+private:
     void CompleteDue() {
         while (!requests.empty() && requests.front().frame < Frame::Count()) {
             const Request request = std::move(requests.front());
             requests.pop_front();
+            ++completed;
             if (request.subscription.IsActive()) Log::Guarded("A load's callback", request.complete);
             request.subscription.Dispose();
         }
@@ -47,6 +53,32 @@ private:
 
     std::deque<Request> requests;
     Lifetime lifetime;
+};
+
+/// Tells quiet frames from busy ones.
+struct QuietFrames {
+    using Clock = std::chrono::steady_clock;
+
+    /// A frame that has already worked this long is not quiet, nor are the few after one that was busy.
+    static constexpr double WorkMs = 1;
+    static constexpr int First = 3;
+    /// What a quiet frame may spend, after the first template.
+    static constexpr double ShareMs = 1;
+
+    /// Whether this frame, at its end, is quiet, and follows enough others that were.
+    bool Follows() {
+        const std::int64_t built = Use<Content>().BuiltOnDemand(), loaded = Use<LoadQueue>().completed;
+        const double workedMs = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+        const bool isQuiet = built == lastBuilt && loaded == lastLoaded && workedMs < WorkMs;
+        lastBuilt = built;
+        lastLoaded = loaded;
+        count = isQuiet ? count + 1 : 0;
+        return count > First;
+    }
+
+    Clock::time_point frameStart = Clock::now();
+    std::int64_t lastBuilt = -1, lastLoaded = -1;
+    int count = 0;
 };
 
 InstanceLoading LoadInstance(const Handle<SceneObject>& parent, std::function<Handle<SceneObject>()> make) {
@@ -61,6 +93,21 @@ InstanceLoading LoadInstance(const Handle<SceneObject>& parent, std::function<Ha
 
 Subscription QueueLoad(std::function<void()> complete) {
     return Use<LoadQueue>().Add(std::move(complete));
+}
+
+Subscription BuildAheadInQuietFrames() {
+    const auto quiet = std::make_shared<QuietFrames>();
+    const Subscription whole = Subscription::Open();
+    const Subscription starts =
+        Frame::Every(Phase::Input).Subscribe([quiet] { quiet->frameStart = QuietFrames::Clock::now(); });
+    const Subscription ends = Frame::Every(Phase::EndOfFrame).Subscribe([quiet, whole] {
+        if (quiet->Follows() && !Use<Content>().BuildAhead(QuietFrames::ShareMs)) whole.Dispose();
+    });
+    whole.OnDispose([starts, ends] {
+        starts.Dispose();
+        ends.Dispose();
+    });
+    return whole;
 }
 
 void AttemptLoad(const std::function<void()>& make) {

@@ -12,6 +12,9 @@ namespace Engine {
 
 /// Runs `complete` in a later frame, after every load asked for before it, unless disposed first.
 Subscription QueueLoad(std::function<void()> complete);
+/// In a quiet frame, one that has built nothing on demand and completed no load, after a few more such, and has done
+/// little else, builds a little of what content names ahead of its first use.
+Subscription BuildAheadInQuietFrames();
 /// Runs `make`; a `ContentError` is logged.
 void AttemptLoad(const std::function<void()>& make);
 

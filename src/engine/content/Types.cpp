@@ -41,6 +41,8 @@ const Types::BehaviourType* Types::FindBehaviour(const std::string& name) const 
 }
 
 Types::BehaviourMaker Types::FindBehaviour(const std::type_info& type) const {
+    // Every copy of a template asks this for each of its behaviours, and hashing a type's name is slow.
+    if (const auto* made = Lookup(behavioursByAddress, &type)) return *made;
     const auto* make = Lookup(behavioursByType, type);
     return make ? *make : nullptr;
 }
@@ -57,6 +59,7 @@ const Types::FileReader* Types::FindFileReader(const std::string& extension) con
 void Types::AddBehaviour(const std::string& name, const std::type_info& type, BehaviourMaker make) {
     Claim(behavioursByName, name.empty() ? TypeName(type) : name, {type, make});
     behavioursByType[type] = make;
+    behavioursByAddress[&type] = make;
 }
 
 void Types::AddAsset(const std::string& name, const std::type_info& type, AssetMaker make) {

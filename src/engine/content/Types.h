@@ -69,6 +69,8 @@ private:
 
     std::unordered_map<std::string, BehaviourType> behavioursByName;
     std::unordered_map<std::type_index, BehaviourMaker> behavioursByType;
+    /// The same, by the address of the type's record, which is usually the one that registered it.
+    std::unordered_map<const std::type_info*, BehaviourMaker> behavioursByAddress;
     std::unordered_map<std::string, AssetMaker> assets;
     std::unordered_map<std::string, FileReader> fileReaders;
     std::vector<std::pair<std::string, Shorthand>> shorthands;

@@ -102,14 +102,17 @@ void Image::Build(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) {
 
 void Image::BuildPanel(UiMesh& mesh, const Rect& rect, float pixel) const {
     const Colour face = colour.WithAlpha(1);
-    if (shadow > 0) mesh.AddRounded({rect.Moved({0, -shadow / 3}), corners + 1.f}, {}, ShadowColour, shadow * 2);
-    if (lip > 0) {
-        // Only as high as can show, so that a fading panel does not darken all over.
-        const float height = std::min(rect.Height() - lip, lip + 2 * std::max(corners.z, corners.w));
-        mesh.AddRounded({{rect.min, {rect.max.x, rect.min.y + height}}, corners}, {}, lipColour.value_or(LipOf(face)),
-                        pixel);
+    // Only as high as can show, so that a fading panel does not darken all over.
+    const float lipHeight = std::min(rect.Height() - lip, lip + 2 * std::max(corners.z, corners.w));
+    const RoundedRect lipShape{{rect.min, {rect.max.x, rect.min.y + lipHeight}}, corners};
+    const RoundedRect faceShape{{rect.min + Vec2(0, lip), rect.max}, corners};
+    if (shadow > 0) {
+        const RoundedRect cast{rect.Moved({0, -shadow / 3}), corners + 1.f};
+        const RoundedRect over[] = {faceShape, lipShape};
+        mesh.AddRoundedUnder(cast, ShadowColour, shadow * 2, std::span(over).first(lip > 0 ? 2 : 1), pixel);
     }
-    mesh.AddRounded({{rect.min + Vec2(0, lip), rect.max}, corners}, {}, face, pixel);
+    if (lip > 0) mesh.AddRounded(lipShape, {}, lipColour.value_or(LipOf(face)), pixel);
+    mesh.AddRounded(faceShape, {}, face, pixel);
 }
 
 void Image::BuildSprite(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) const {

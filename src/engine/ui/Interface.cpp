@@ -1,5 +1,6 @@
 #include "engine/ui/Interface.h"
 
+#include "engine/content/Loading.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Button.h"
@@ -70,6 +71,8 @@ bool ScreenItem::Contains(Vec2 point) const {
 Interface::Interface() {
     Frame::Every(Phase::Layout).Subscribe([this] { Refresh(); }).AddTo(lifetime);
     PaintInterfaceInEachFrame().AddTo(lifetime);
+    // Most of what is built on demand is the interface, whose first showing would otherwise pay for it.
+    BuildAheadInQuietFrames().AddTo(lifetime);
 }
 
 void Interface::Refresh() {

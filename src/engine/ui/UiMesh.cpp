@@ -1,5 +1,6 @@
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 #include <utility>
@@ -56,6 +57,19 @@ UiVertex Between(const UiVertex& a, const UiVertex& b, float t) {
 
 } // namespace
 
+bool Contains(const RoundedRect& shape, Vec2 point, float inset) {
+    const Rect rect{shape.rect.min + inset, shape.rect.max - inset};
+    if (rect.IsEmpty() || !rect.Contains(point)) return false;
+    const Vec2 half = rect.Size() / 2.f, centre = rect.Centre();
+    const bool right = point.x > centre.x, up = point.y > centre.y;
+    // The corners in the order of `RoundedRect::radii`.
+    const int corner = up ? (right ? 1 : 0) : (right ? 2 : 3);
+    const Vec2 outwards{right ? 1 : -1, up ? 1 : -1};
+    const float radius = std::clamp(shape.radii[corner] - inset, 0.f, std::min(half.x, half.y));
+    const Vec2 beyond = (point - (centre + outwards * (half - radius))) * outwards;
+    return beyond.x <= 0 || beyond.y <= 0 || glm::length(beyond) <= radius;
+}
+
 void UiMesh::Clear() {
     vertices.clear();
     runs.clear();
@@ -94,6 +108,17 @@ void UiMesh::AddRounded(const RoundedRect& shape, const Rect& uv, Colour colour,
         AddTriangle(a, b, map(inner[(made % 2 ? --left : ++right) % count], colour));
     }
     AddBand(*this, map, inner, colour, Ring(shape, feather / 2, feather), colour.WithAlpha(0));
+}
+
+void UiMesh::AddRoundedUnder(const RoundedRect& shape, Colour colour, float feather, std::span<const RoundedRect> over,
+                             float overFeather) {
+    if (shape.rect.IsEmpty()) return;
+    const auto inner = Ring(shape, -feather / 2, feather);
+    const auto isCovered = [&](Vec2 point) {
+        return std::ranges::any_of(over, [&](const RoundedRect& cover) { return Contains(cover, point, overFeather); });
+    };
+    if (shape.radii == Vec4(0) || !std::ranges::all_of(inner, isCovered)) return AddRounded(shape, {}, colour, feather);
+    AddBand(*this, {shape.rect, {}}, inner, colour, Ring(shape, feather / 2, feather), colour.WithAlpha(0));
 }
 
 void UiMesh::AddRim(const RoundedRect& shape, float width, Colour colour, float feather) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/Colour.h"
@@ -32,6 +33,9 @@ struct RoundedRect {
     Vec4 radii{0};
 };
 
+/// Whether the point lies within the shape shrunk by `inset`.
+bool Contains(const RoundedRect& shape, Vec2 point, float inset = 0);
+
 /// The triangles of one graphic, in its local space.
 class UiMesh {
 public:
@@ -49,6 +53,10 @@ public:
     void AddQuad(const Rect& rect, const Rect& uv, Colour colour);
     /// Its edge fades out over `feather`.
     void AddRounded(const RoundedRect& shape, const Rect& uv, Colour colour, float feather);
+    /// The same, but only its soft edge if all that lies within that is under one of the shapes in `over`, each shrunk
+    /// by `overFeather`: the caller draws those later, opaque. A shadow under a panel need not fill the panel twice.
+    void AddRoundedUnder(const RoundedRect& shape, Colour colour, float feather, std::span<const RoundedRect> over,
+                         float overFeather);
     /// Only the rim of the shape, `width` wide.
     void AddRim(const RoundedRect& shape, float width, Colour colour, float feather);
     /// Cuts away what lies behind the line through `point`, as seen along `normal`.

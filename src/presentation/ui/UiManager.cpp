@@ -36,6 +36,8 @@ void UiManager::Describe(Fields& fields) {
 
 void UiManager::Initialize() {
     elements.assign(elementInfos.size(), nullptr);
+    types.clear();
+    for (const ElementInfo& info : elementInfos) types.push_back(TypeOf(info));
     activeElements.clear();
 }
 
@@ -45,7 +47,7 @@ void UiManager::ShowUiElements(UiElementType type, const Context& context, Trans
     if (wantsToBeAlone && IsShowing(UiElementType::SoloOpenScreen)) return;
 
     for (std::size_t row = 0; row < elements.size(); ++row) {
-        if (!HasAny(TypeOf(elementInfos[row]), type)) continue;
+        if (!HasAny(types[row], type)) continue;
         // One that was made only to refuse the context would stand there, with nothing to close it.
         if (Exists(elements[row]) || PatternOf(elementInfos[row]).CanShow(context)) ElementAt(row)->Show(context, mode);
     }

@@ -59,6 +59,8 @@ private:
     Handle<SceneObject> expandedRaw;
     Handle<SceneObject> scaledRaw;
     std::vector<Handle<UIElement>> elements;
+    /// Each row's type, which every showing asks of every row.
+    std::vector<UiElementType> types;
     std::vector<Handle<UIElement>> activeElements;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/Loading.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -39,10 +40,21 @@ struct Door final : Behaviour {
     }
 };
 
+/// Names templates, as a screen names the cards that it fills itself with.
+struct Porch final : Behaviour {
+    TemplateRef door;
+    TemplateRef gate;
+
+    void Describe(Fields& fields) override {
+        fields.Optional("door", door);
+        fields.Optional("gate", gate);
+    }
+};
+
 class ContentLoader : public Testing::EngineTest {
 protected:
     ContentLoader() {
-        Types().Add<Recipe, Door>();
+        Types().Add<Recipe, Door, Porch>();
         Define("Kit", R"({ "assets": {
             "Paints": { "type": "Palette", "rust": "#FF8000" },
             "Plain": { "params": { "planks": 2 }, "type": "Recipe", "planks": "= (1 + 2) * $planks" },
@@ -113,6 +125,39 @@ TEST_F(ContentLoader, CheckingFindsLoopsWrongReferencesAndUnusedAssets) {
     Define("Wrong", R"({ "use": "Door", "Door": { "recipe": "Door" } })");
     EXPECT_THAT(Use<Content>().CheckAll(), ElementsAre(HasSubstr("needs itself"), HasSubstr("is not a Recipe")));
     EXPECT_THAT(Use<Content>().Unreferenced(), ElementsAre("Plain", "Wrong"));
+}
+
+TEST_F(ContentLoader, TemplatesThatFieldsNameAreBuiltAheadAndAFaultWaitsForTheirUse) {
+    Define("Broken", R"({ "Window": {} })");
+    Define("Gate", R"({ "children": [ { "name": "Bar" } ] })");
+    Define("Shed", R"({ "Porch": { "door": "Broken", "gate": "Gate" } })");
+    Content& content = Use<Content>();
+    EXPECT_FALSE(content.BuildAhead(0));
+    LoadAsset("Shed");
+    const auto demanded = content.BuiltOnDemand();
+
+    // One at least, however little time is given; the faulty one counts as tried.
+    EXPECT_TRUE(content.BuildAhead(0));
+    EXPECT_FALSE(content.BuildAhead(0));
+    EXPECT_TRUE(Instantiate(TemplateRef{"Gate"})->Find("Bar"));
+    EXPECT_EQ(content.BuiltOnDemand(), demanded);
+    EXPECT_THROW(LoadAsset("Broken"), ContentError);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST_F(ContentLoader, QuietFramesBuildAheadButNotRightAfterABusyOne) {
+    Define("Gate", R"({ "children": [ { "name": "Bar" } ] })");
+    Define("Shed", R"({ "Porch": { "gate": "Gate" } })");
+    const Subscription ahead = BuildAheadInQuietFrames();
+    LoadAsset("Shed");
+    // The frame that loaded the shed was busy, and so are the few after it; building the last one named ends it.
+    RunFrames(3);
+    EXPECT_TRUE(ahead.IsActive());
+    RunFrames(3);
+    EXPECT_FALSE(ahead.IsActive());
+    const auto demanded = Use<Content>().BuiltOnDemand();
+    Instantiate(TemplateRef{"Gate"});
+    EXPECT_EQ(Use<Content>().BuiltOnDemand(), demanded);
 }
 
 } // namespace

@@ -47,6 +47,17 @@ TEST_F(PaintingTest, MasksFillsGroupsAndSortingShapeWhatIsDrawn) {
     EXPECT_EQ(RedAt(635, 1055), 0) << "beyond the round edge";
 }
 
+TEST_F(PaintingTest, AShadowFallsAroundAPanelAndNeverThroughIt) {
+    Show(R"(
+        { "rect": { "left": 0, "bottom": 0, "size": 400 }, "panel": "white" },
+        { "rect": { "left": 100, "bottom": 100, "size": 200 }, "panel": "#400000", "round": 30,
+          "Image": { "lip": 10, "shadow": 20 } })");
+    Draw();
+    for (const int y : {115, 200, 295}) EXPECT_EQ(RedAt(200, y), 0x40) << y;
+    EXPECT_LT(RedAt(200, 95), 230) << "under the lip";
+    EXPECT_EQ(RedAt(200, 40), 255) << "beyond the shadow";
+}
+
 TEST_F(PaintingTest, PanelsAndTextsShareOneCallAndSurviveAFullAtlas) {
     Show(R"({ "column": 10, "children": [{ "panel": "clay", "round": 20, "rect": { "height": 80 },
         "children": [{ "style": "outlined", "text": "Лавры and laurels" }], "repeat": { "count": 12, "step": [0, 0, 0] } }] })");
