@@ -41,6 +41,8 @@ struct FrameTimes {
     double longestMs = 0;
     /// The game's own work, without the drawing.
     double longestUpdateMs = 0;
+    /// Each frame's update and drawing, in order.
+    std::vector<double> eachMs;
 
     void Add(double updateMs, double drawMs);
 };

@@ -110,10 +110,13 @@ double Rounded(double milliseconds) {
 }
 
 Json TimesOf(const FrameTimes& times) {
+    Json each = Json::array();
+    for (const double ms : times.eachMs) each.push_back(Rounded(ms));
     return {{"frames", times.frames},
             {"longestFrameMs", Rounded(times.longestMs)},
             {"longestUpdateMs", Rounded(times.longestUpdateMs)},
-            {"pacedMs", Rounded(times.pacedMs)}};
+            {"pacedMs", Rounded(times.pacedMs)},
+            {"frameMs", each}};
 }
 
 void Timed(const Call& call) {
