@@ -1,10 +1,7 @@
 #include "app/App.h"
 #include "app/input/InputController.h"
 #include "core/controllers/ECF.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/Gl.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Inspection.h"
 #include "playtest/driver/Targets.h"
 #include "screens/heroes/SkillPanels.h"
@@ -139,20 +136,6 @@ TEST_F(HeroScreensTest, TheFirstReasonThatAppliesBlocksASkill) {
         {{{}, SkillType::_01_Running, locationCap - 1, 99}, None},
     };
     for (const auto& [skill, state] : cases) EXPECT_EQ(TrainingStateOf(skill), state) << EnumName(state);
-}
-
-TEST_F(HeroScreensTest, TheHeroesBustsAreMadeWhileTheGameLoadsSoThatTheirPageOpensWithThem) {
-    ComeBackAfter(60);
-    game->StartTiming();
-    game->Wait(1);
-    game->StopTiming();
-    const Vec2 screen = Use<Screen>().Size();
-    const float pixelsPerUnit = std::min(screen.x / 1080, screen.y / 1920);
-    ASSERT_FALSE(Heroes().Heroes.Items().empty());
-    for (const HeroPtr& hero : Heroes().Heroes) {
-        const auto bust = hero->Settings().portrait.Load();
-        EXPECT_NE(bust->TextureFor(bust->Size() * pixelsPerUnit).Size(), glm::ivec2(1)) << hero->Settings().portrait.id;
-    }
 }
 
 TEST_F(HeroScreensTest, TrainingsAreToppedUpBothWaysAndTheVideoReturnsTheNextDay) {

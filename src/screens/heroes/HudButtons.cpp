@@ -49,13 +49,6 @@ void HeroesButtonActivator::OnShow(const Context&, TransitionMode) {
         heroesButton->SetInteractable(enabled);
         shine->SetEnabled(enabled);
     });
-    // The heroes page shows every bust as it opens, and each takes a few milliseconds to make. Loaded while the game
-    // loads, they are made ahead in its quiet frames, and content keeps them.
-    Game::HeroesMechanic().Heroes.Count.UntilPurge(*this).Subscribe([](int) {
-        for (const HeroPtr& hero : Game::HeroesMechanic().Heroes) {
-            if (const auto& portrait = hero->Settings().portrait) portrait.Load();
-        }
-    });
 }
 
 void AdventuresTimerText::Describe(Fields& fields) {

@@ -23,7 +23,7 @@ private:
     float period = 5;
 };
 
-/// Lets the heroes button work once there are heroes, and has their busts made ahead for the page that it opens.
+/// Lets the heroes button work once there are heroes.
 class HeroesButtonActivator final : public UIElement {
 public:
     void Describe(Fields& fields) override;
