@@ -100,8 +100,9 @@ Subscription BuildAheadInQuietFrames() {
     const Subscription whole = Subscription::Open();
     const Subscription starts =
         Frame::Every(Phase::Input).Subscribe([quiet] { quiet->frameStart = QuietFrames::Clock::now(); });
-    const Subscription ends = Frame::Every(Phase::EndOfFrame).Subscribe([quiet, whole] {
-        if (quiet->Follows() && !Use<Content>().BuildAhead(QuietFrames::ShareMs)) whole.Dispose();
+    // It keeps watching once the list is done: what a relocation loads names more.
+    const Subscription ends = Frame::Every(Phase::EndOfFrame).Subscribe([quiet] {
+        if (quiet->Follows()) Use<Content>().BuildAhead(QuietFrames::ShareMs);
     });
     whole.OnDispose([starts, ends] {
         starts.Dispose();

@@ -145,19 +145,26 @@ TEST_F(ContentLoader, TemplatesThatFieldsNameAreBuiltAheadAndAFaultWaitsForTheir
     EXPECT_TRUE(log.Take().empty());
 }
 
-TEST_F(ContentLoader, QuietFramesBuildAheadButNotRightAfterABusyOne) {
+TEST_F(ContentLoader, QuietFramesBuildAheadWhatEachLoadNames) {
     Define("Gate", R"({ "children": [ { "name": "Bar" } ] })");
     Define("Shed", R"({ "Porch": { "gate": "Gate" } })");
     const Subscription ahead = BuildAheadInQuietFrames();
     LoadAsset("Shed");
-    // The frame that loaded the shed was busy, and so are the few after it; building the last one named ends it.
-    RunFrames(3);
-    EXPECT_TRUE(ahead.IsActive());
-    RunFrames(3);
-    EXPECT_FALSE(ahead.IsActive());
-    const auto demanded = Use<Content>().BuiltOnDemand();
+    // The frame that loaded the shed was busy, and so are the few after it.
+    RunFrames(6);
+    auto demanded = Use<Content>().BuiltOnDemand();
     Instantiate(TemplateRef{"Gate"});
     EXPECT_EQ(Use<Content>().BuiltOnDemand(), demanded);
+
+    // What is loaded later, as a new city is, names more.
+    Define("Fence", R"({ "children": [ { "name": "Post" } ] })");
+    Define("Barn", R"({ "Porch": { "gate": "Fence" } })");
+    LoadAsset("Barn");
+    RunFrames(6);
+    demanded = Use<Content>().BuiltOnDemand();
+    Instantiate(TemplateRef{"Fence"});
+    EXPECT_EQ(Use<Content>().BuiltOnDemand(), demanded);
+    EXPECT_TRUE(ahead.IsActive());
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void FrameTimes::Add(double updateMs, double drawMs) {
     pacedMs += std::max(updateMs + drawMs, RefreshMs);
     longestMs = std::max(longestMs, updateMs + drawMs);
     longestUpdateMs = std::max(longestUpdateMs, updateMs);
-    eachMs.push_back(updateMs + drawMs);
+    if (eachMs.size() < FramesListed) eachMs.push_back(updateMs + drawMs);
 }
 
 Driver::Driver(const Options& options) : fps(options.fps), clock(options.now), runtime(clock, options.seed) {

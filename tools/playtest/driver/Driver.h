@@ -41,8 +41,9 @@ struct FrameTimes {
     double longestMs = 0;
     /// The game's own work, without the drawing.
     double longestUpdateMs = 0;
-    /// Each frame's update and drawing, in order.
+    /// The first frames' update and drawing, in order.
     std::vector<double> eachMs;
+    static constexpr std::size_t FramesListed = 600;
 
     void Add(double updateMs, double drawMs);
 };
