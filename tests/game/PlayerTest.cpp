@@ -63,10 +63,9 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
     EXPECT_GE(arrivals[6].left.activeSeconds, arrivals[5].left.activeSeconds + 10 * 60);
     EXPECT_GE(arrivals[7].left.activeSeconds, arrivals[6].left.activeSeconds + 30 * 60);
 
-    // The badges flicker where two stages are nearly even, so that one may not hold for long enough in every city; the
-    // gates hold the guests back in the early and middle cities only. See docs/balance.md.
-    EXPECT_GE(citiesHeldBack[Bottleneck::Marketing], 7);
-    EXPECT_GE(citiesHeldBack[Bottleneck::Spots], 7);
+    // The gates hold the guests back in the early and middle cities only. See docs/balance.md.
+    EXPECT_EQ(citiesHeldBack[Bottleneck::Marketing], 8);
+    EXPECT_EQ(citiesHeldBack[Bottleneck::Spots], 8);
     EXPECT_GE(citiesHeldBack[Bottleneck::Gates], 4);
 
     std::map<Goods, int> forGems;
