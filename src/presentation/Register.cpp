@@ -44,7 +44,7 @@ void RegisterElements(Types& types) {
     types
         .Add<TweenShowHandler, TweenHideHandler, OverlapShowHideHandler, UiGradientShowHandler, RebuildLayoutHandler>();
     types.Add<NotifyParentsOnShowOnHide, UiElementTypeShowHideHandler, HideOnBackButton, CameraToggleShowHideHandler,
-              ShadeWorldShowHideHandler, RestoreZoomHideHandler>();
+              ShadeWorldShowHideHandler, ShowWorldAgainShowHandler, RestoreZoomHideHandler>();
     types.Add<ScaleShowHideHandler, CanvasGroupShowHideHandler, CanvasGroupShowHideHandlerV2,
               AnchorsTransitionShowHideHandler>();
 }

@@ -73,8 +73,8 @@ void Renderer::DrawFrame() {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
         const View view = camera->GetView();
         // Only a painting of the frame just before will do: frames that are not drawn, as in tests, move the world on.
-        const bool showsAgain =
-            shades > 0 && worldPaintedAt == Frame::Count() - 1 && Painter().ShowAgain(pixels, framebuffer);
+        const bool showsAgain = (shades > 0 || showAgainAt == Frame::Count()) && worldPaintedAt == Frame::Count() - 1 &&
+                                Painter().ShowAgain(pixels, framebuffer);
         if (!showsAgain) {
             Preparing.Emit(view);
             Paint(Painter(), Collect(drawables, {}, view, pixels, true), camera->Background(), framebuffer,
@@ -115,6 +115,10 @@ Subscription Renderer::ShadeWorld() {
     return Subscription::Open([] {
         if (auto* renderer = Runtime::Find<Renderer>()) --renderer->shades;
     });
+}
+
+void Renderer::ShowWorldAgain() {
+    showAgainAt = Frame::Count();
 }
 
 WorldPainter& Renderer::Painter() {

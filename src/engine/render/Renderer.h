@@ -38,6 +38,9 @@ public:
     /// frames between, and only those frames film close-ups and make new pictures, so that the costly parts of a frame
     /// never fall together. Under the shade nobody can tell. It lasts until every subscription has been disposed.
     Subscription ShadeWorld();
+    /// Has this frame show the world again as the frame just before painted it, if it did, so that a screen opening
+    /// over the undimmed world has the frame to itself. One frame's pause is one that a late frame would cost anyway.
+    void ShowWorldAgain();
     /// Whether a close-up keeps its last picture in this frame rather than film anew.
     bool SparesCloseUps() const { return sparesCloseUps; }
 
@@ -64,6 +67,7 @@ private:
     int shades = 0;
     /// By the frame clock.
     std::int64_t worldPaintedAt = -1;
+    std::int64_t showAgainAt = -1;
     bool sparesCloseUps = false;
 };
 

@@ -217,6 +217,19 @@ TEST_F(DrawingTest, UnderAShadeTheWorldIsPaintedEveryOtherFrameAndCloseUpsAndPic
     nextFrame();
     nextFrame();
     EXPECT_EQ(std::pair(worlds, closeUps), std::pair(6, 7));
+
+    // A screen opening over the undimmed world has one frame of it shown again, and no more.
+    block->SetPosition({0, 0, 0});
+    nextFrame();
+    block->SetPosition({0, 0, 40});
+    RunFrames();
+    Use<Renderer>().ShowWorldAgain();
+    Draw();
+    EXPECT_TRUE(blockIsSeen());
+    EXPECT_EQ(worlds, 7);
+    nextFrame();
+    EXPECT_FALSE(blockIsSeen());
+    EXPECT_EQ(worlds, 8);
 }
 
 TEST_F(DrawingTest, TheFirstFrameDrawnWaitsForItsPicturesRatherThanComeUpBlank) {

@@ -62,6 +62,10 @@ void ShadeWorldShowHideHandler::OnShow(UIElement&, TransitionMode) {
     if (!shading.IsActive()) shading = Use<Renderer>().ShadeWorld().AddTo(*this);
 }
 
+void ShowWorldAgainShowHandler::OnShow(UIElement&, TransitionMode) {
+    Use<Renderer>().ShowWorldAgain();
+}
+
 void RestoreZoomHideHandler::Describe(Fields& fields) {
     fields("zoomSpeed", zoomSpeed);
 }

@@ -58,6 +58,14 @@ private:
     Subscription shading;
 };
 
+/// Has the frame that shows the element show the world as it was, so that the element's first frame is its own. For
+/// what opens over the undimmed world; under a shade the world takes turns with the screen anyway.
+class ShowWorldAgainShowHandler final : public Behaviour, public IElementShowHandler {
+public:
+    bool CanHandleShow(TransitionMode) const override { return true; }
+    void OnShow(UIElement&, TransitionMode) override;
+};
+
 /// Zooms back to where the camera was when the element was shown.
 class RestoreZoomHideHandler final : public ElementShowHideHandler {
 public:
