@@ -9,6 +9,8 @@
 #include "world/entrances/EntranceZone.h"
 #include "world/locations/LocationComponents.h"
 #include "world/lockers/LockersRoom.h"
+#include "world/quests/QuestKinds.h"
+#include "world/quests/QuestsController.h"
 #include "world/realm/Realm.h"
 #include "world/spots/SimpleTrainingSpot.h"
 
@@ -70,6 +72,40 @@ TEST_F(CitiesTest, EveryCityListsAllTenLocationsAndOpensAFewMoreThanTheLastUpToA
                 EXPECT_EQ(rows[row].blockingLocation, rows[row - 1].locationType);
             }
         }
+    }
+}
+
+TEST_F(CitiesTest, GatesCostMoreInEachCityYetItsGatesQuestsCostLittleBesideTheMove) {
+    BigNumber secondGateBefore;
+    for (;; Relocate()) {
+        SCOPED_TRACE(Game::City().ToString());
+        const auto& gates = Game::EntranceZone().Entrances();
+        ASSERT_EQ(gates.size(), 6);
+        const BigNumber secondGate = gates[1]->PurchaseCost();
+        EXPECT_GT(secondGate, std::exchange(secondGateBefore, secondGate));
+        const auto next = Game::Realm().NextCity();
+        if (!next) break;
+
+        const BigNumber enough = next->Settings().purchaseCost / BigNumber(100);
+        for (const QuestPtr& quest : Game::City().GetEntity().Require<QuestsComponent>()->quests) {
+            SCOPED_TRACE(quest->Id());
+            BigNumber cost;
+            if (dynamic_cast<const OpenEntrances*>(quest.get())) {
+                for (int gate = 0; gate < quest->Cap(); ++gate) cost += gates.at(gate)->PurchaseCost();
+            } else if (dynamic_cast<const UpgradeEntrance*>(quest.get())) {
+                cost = gates[0]->Settings().TotalUpgradeCost(0, quest->Cap() - 1);
+            }
+            EXPECT_LT(cost, enough);
+        }
+    }
+}
+
+TEST_F(CitiesTest, NoGateTierOutgrowsTheNamedGrades) {
+    for (;; Relocate()) {
+        SCOPED_TRACE(Game::City().ToString());
+        const EntranceSettingsComponent& last = Game::EntranceZone().Entrances().back()->Settings();
+        EXPECT_LT(last.TotalUpgradeCost(0, last.upgradesCount), BigNumber(1, NumberGrade::Vigintillions));
+        if (!Game::Realm().NextCityExists()) break;
     }
 }
 

@@ -47,13 +47,12 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
     const auto arrivals = PlayUntil(9);
     ASSERT_THAT(arrivals, SizeIs(8));
     EXPECT_THAT(arrivals.back().day, AllOf(Ge(7), Le(14)));
-    std::map<Bottleneck, int> citiesHeldBack;
     for (std::size_t i = 0; i < arrivals.size(); ++i) {
         const Stay& stay = arrivals[i].left;
         EXPECT_EQ(stay.questsClaimed, stay.quests) << "city " << i + 1;
         EXPECT_GT(stay.gemsSpent, 0) << "city " << i + 1;
-        EXPECT_THAT(stay.bottlenecks, Contains(Bottleneck::Lockers)) << "city " << i + 1;
-        for (const Bottleneck each : stay.bottlenecks) ++citiesHeldBack[each];
+        // The earnings screen shows each of the four for a while in every city. See docs/balance.md.
+        EXPECT_THAT(stay.bottlenecks, SizeIs(4)) << "city " << i + 1;
         // The sitting in which a move falls blurs the minutes a little.
         if (i > 0) {
             EXPECT_GE(stay.activeSeconds, arrivals[i - 1].left.activeSeconds - 120) << "city " << i + 1;
@@ -61,12 +60,7 @@ TEST_F(PlayerTest, TheLastCityIsReachedInTheSecondWeek) {
     }
     // The two cities after Olympia are the longest: their income makes everything cheap but the moves.
     EXPECT_GE(arrivals[6].left.activeSeconds, arrivals[5].left.activeSeconds + 10 * 60);
-    EXPECT_GE(arrivals[7].left.activeSeconds, arrivals[6].left.activeSeconds + 30 * 60);
-
-    // The gates hold the guests back in the early and middle cities only. See docs/balance.md.
-    EXPECT_EQ(citiesHeldBack[Bottleneck::Marketing], 8);
-    EXPECT_EQ(citiesHeldBack[Bottleneck::Spots], 8);
-    EXPECT_GE(citiesHeldBack[Bottleneck::Gates], 4);
+    EXPECT_GE(arrivals[7].left.activeSeconds, arrivals[6].left.activeSeconds + 10 * 60);
 
     std::map<Goods, int> forGems;
     for (const Arrival& arrival : arrivals) {

@@ -16,8 +16,9 @@ using Project::LevelGradeStarts;
 constexpr int SectionLayouts[] = {2, 4, 6, 10, 12, 18, 24};
 constexpr int LockersInSection = 24;
 
-double Number(const Json& object, const char* key) {
-    return object.at(key).get<double>();
+template <typename Key>
+double Number(const Json& object, Key key) {
+    return object.at(key).template get<double>();
 }
 
 /// Three digits, so that a price looks chosen rather than computed.
@@ -96,10 +97,10 @@ Json Location(const Json& recipe, const Json& location) {
     };
 }
 
-Json Gate(const Json& entrances, const Json& gate) {
+Json Gate(const Json& entrances, const Json& gate, double costFactor) {
     return {{"EntranceSettingsComponent",
-             {{"cost", gate.at(0)},
-              {"firstUpgradeCost", gate.at(1)},
+             {{"cost", Rounded(Number(gate, 0) * costFactor)},
+              {"firstUpgradeCost", Rounded(Number(gate, 1) * costFactor)},
               {"upgradeFactor", entrances.at("costGrowth")},
               {"baseGuestsPerMinute", entrances.at("guestsPerMinute")},
               {"guestsPerMinuteDelta", entrances.at("guestsPerTier")}}}};
@@ -148,10 +149,23 @@ Json MakeTables(const Json& recipe) {
     for (const auto& [name, location] : recipe.at("locations").items()) add(name, Location(recipe, location));
     for (const auto& [name, city] : recipe.at("cities").items()) add(name, City(city));
 
+    // The first city's gates are the plain ones, and every other city has a zone and gates of its own, named after it.
     const Json& entrances = recipe.at("entrances");
-    add("EntranceZone", {{"EntranceZoneSettingsComponent", {{"entranceFee", entrances.at("fee")}}}});
-    int number = 0;
-    for (const Json& gate : entrances.at("gates")) add("Gate" + std::to_string(++number), Gate(entrances, gate));
+    const Json& cities = recipe.at("cities");
+    for (const auto& [name, city] : cities.items()) {
+        const std::string prefix = name == cities.begin().key() ? "" : name;
+        const double costFactor = std::pow(Number(city, "income"), Number(entrances, "incomeExponent"));
+        add(prefix + "EntranceZone", {{"EntranceZoneSettingsComponent", {{"entranceFee", entrances.at("fee")}}}});
+        if (!prefix.empty())
+            assets[prefix + "EntranceZone"] = {{"use", "AnyEntranceZone"}, {"with", {{"city", prefix}}}};
+        int number = 0;
+        for (const Json& gate : entrances.at("gates")) {
+            const std::string gateName = prefix + "Gate" + std::to_string(++number);
+            add(gateName, Gate(entrances, gate, costFactor));
+            if (!prefix.empty())
+                assets[gateName] = {{"use", "AnyGate"}, {"with", {{"city", prefix}, {"number", number}}}};
+        }
+    }
 
     add("LockersRoom", LockersRoom(recipe.at("lockers")));
     add("Marketing", Marketing(recipe.at("prestige")));

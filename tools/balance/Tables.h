@@ -6,7 +6,8 @@ namespace Balance {
 
 using Json = nlohmann::ordered_json;
 
-/// A content file with one abstract blueprint, "<Name>Balance", for everything that the recipe has numbers for.
+/// A content file with one abstract blueprint, "<Name>Balance", for everything that the recipe has numbers for, and the
+/// entrance zone and gates of each city after the first.
 Json MakeTables(const Json& recipe);
 
 } // namespace Balance

@@ -69,6 +69,9 @@ public:
     void WaitUntilLoaded();
     /// Loses the focus, lets the time pass without frames, and regains it.
     void Away(double seconds);
+    /// Called after the frame that ends each second of play, whatever the run is doing then. One at a time: it
+    /// replaces the one before, and empty stops it.
+    void EverySecond(std::function<void()> watcher) { everySecond = std::move(watcher); }
 
     /// Where a tap reaches the named target, once it has been dragged or scrolled into view.
     Vec2 Reach(std::string_view target);
@@ -124,6 +127,8 @@ private:
     int exceptionsBefore = Log::Count(Log::Level::Exception);
     int fps;
     UiElementType seen{};
+    std::function<void()> everySecond;
+    double sinceWatched = 0;
     /// Opened for the first picture. It must outlive the runtime's GL objects.
     std::optional<Window> window;
     VirtualClock clock;

@@ -1,7 +1,10 @@
 #include "playtest/player/Player.h"
 
+#include "app/App.h"
 #include "app/Game.h"
+#include "app/cycle/GameCycleController.h"
 #include "app/scenarios/Tutorial.h"
+#include "app/session/SessionController.h"
 #include "playtest/player/Errands.h"
 #include "world/cities/City.h"
 #include "world/money/GemsController.h"
@@ -21,13 +24,29 @@ constexpr double SecondsBetweenTurns = 3;
 /// Between two looks at what changes slowly.
 constexpr double SecondsBetweenRounds = 60;
 /// What holds the guests back for less than this is a passing jam.
-constexpr double SecondsToHoldBack = 30;
+constexpr int SecondsToHoldBack = 30;
+/// A queue shortens for a moment whenever a guest moves up, so a jam need not show in every one of those seconds.
+constexpr double ShareToHoldBack = 0.8;
 
 int CityNumber() {
     return Game::City().CityNumber();
 }
 
 } // namespace
+
+Player::Player(Driver& driver) : driver(driver), hands(driver) {
+    driver.EverySecond([this] {
+        // A session stays in game while it closes for a reload, and the city is taken down meanwhile.
+        const auto& cycle = App::GameCycleController();
+        const bool cityIsUp = cycle.IsSessionActive() && !cycle.IsLoading() &&
+                              Game::SessionController().GetSessionState() == SessionState::InGame;
+        cityIsUp ? WatchGuests() : lastSeconds.clear();
+    });
+}
+
+Player::~Player() {
+    driver.EverySecond({});
+}
 
 void Player::Play(double seconds) {
     Sit(seconds, INT32_MAX);
@@ -49,7 +68,8 @@ void Player::PlayUntil(int city, std::function<void(const Arrival&)> onArrival) 
 }
 
 void Player::Sit(double seconds, int lastCity) {
-    const double end = (observedAt = holdingSince = Now()) + seconds;
+    const double end = (observedAt = Now()) + seconds;
+    lastSeconds.clear();
     for (hands.GetFree(); Now() < end && CityNumber() < lastCity; hands.GetFree()) TakeTurn();
     Observe();
 }
@@ -105,6 +125,7 @@ void Player::Relocate() {
     if (CityNumber() == left) return;
 
     const Arrival arrival{CityNumber(), day, activeSeconds, std::exchange(stay, {})};
+    lastSeconds.clear();
     waited = 0;
     if (report) report(arrival);
 }
@@ -115,11 +136,19 @@ void Player::Observe() {
     stay.activeSeconds += passed;
     waited = CanAffordAnything() ? 0 : waited + passed;
     stay.longestWait = std::max(stay.longestWait, waited);
-    if (const Bottleneck now = CurrentBottleneck(); now != holding) {
-        holding = now;
-        holdingSince = Now();
-    } else if (Now() - holdingSince >= SecondsToHoldBack) {
-        stay.bottlenecks.insert(holding);
+}
+
+void Player::WatchGuests() {
+    // The first seconds in a new city come before the move is counted.
+    if (const int city = CityNumber(); city != watchedCity) {
+        watchedCity = city;
+        lastSeconds.clear();
+    }
+    lastSeconds.push_back(CurrentBottleneck());
+    if (std::ssize(lastSeconds) > SecondsToHoldBack) lastSeconds.pop_front();
+    if (std::ssize(lastSeconds) < SecondsToHoldBack) return;
+    for (const Bottleneck each : EnumValues<Bottleneck>()) {
+        if (std::ranges::count(lastSeconds, each) >= ShareToHoldBack * SecondsToHoldBack) stay.bottlenecks.insert(each);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,7 +39,10 @@ struct Arrival {
 /// The built-in player: keen and sensible, takes every video and buys no product. It acts only through taps.
 class Player {
 public:
-    explicit Player(Driver& driver) : driver(driver), hands(driver) {}
+    explicit Player(Driver& driver);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     /// What it has begun when the time is up, it finishes.
     void Play(double seconds);
@@ -50,6 +54,8 @@ private:
     void TakeTurn();
     void Relocate();
     void Observe();
+    /// What holds the guests back, looked at each second: a video or a round of shopping takes longer than a jam.
+    void WatchGuests();
     void SpendGems();
     double Now() const;
 
@@ -65,8 +71,9 @@ private:
     /// When the opening lesson let the player go.
     std::optional<double> letGoAt;
     bool firstPurchaseSeen = false;
-    Bottleneck holding = Bottleneck::Marketing;
-    double holdingSince = 0;
+    /// What held the guests back in each of the last seconds watched, the latest last.
+    std::deque<Bottleneck> lastSeconds;
+    int watchedCity = 0;
 };
 
 } // namespace Playtest

@@ -196,7 +196,10 @@ public:
                 sites[i].duration = sites[i].Curves().GetGradeForTier(sites[i].duration.tier + 1);
                 break;
             case Goods::Gate: gates[i].opened = true; break;
-            case Goods::GateTier: gates[i].grade = gates[i].settings->GetGradeForTier(gates[i].grade.tier); break;
+            case Goods::GateTier:
+                // A grade's tier counts from 1, and the tiers that make grades from 0.
+                gates[i].grade = gates[i].settings->GetGradeForTier(gates[i].grade.tier - 1 + purchase.count);
+                break;
             case Goods::Lockers: ++lockersGrade; break;
             case Goods::Prestige: ++prestigeIndex; break;
             case Goods::Coach: sites[i].coachFactor = sites[i].Archetype().Settings().coachFactor; break;
@@ -245,6 +248,17 @@ public:
             const auto next = std::ranges::find_if(gates, [](const Gate& gate) { return !gate.opened; });
             if (next == gates.end()) return std::nullopt;
             return Offer{{Goods::Gate, static_cast<int>(next - gates.begin())}, next->settings->cost.ToDouble()};
+        }
+        if (dynamic_cast<const UpgradeEntrance*>(&quest)) {
+            // The gate that is furthest along gets there soonest.
+            const Gate* best = nullptr;
+            for (const Gate& gate : gates) {
+                if (gate.opened && (!best || gate.grade.tier > best->grade.tier)) best = &gate;
+            }
+            if (!best || best->grade.tier >= quest.Cap()) return std::nullopt;
+            const BigNumber cost = best->settings->TotalUpgradeCost(best->grade.tier - 1, quest.Cap() - 1);
+            return Offer{{Goods::GateTier, static_cast<int>(best - gates.data()), quest.Cap() - best->grade.tier},
+                         cost.ToDouble()};
         }
         return std::nullopt;
     }
