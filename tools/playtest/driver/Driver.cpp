@@ -88,9 +88,10 @@ void Driver::Step(int frames) {
         clock.Advance(seconds);
         Timed([&] { runtime.Step(seconds); });
         seen = seen | Showing();
-        if (everySecond && (sinceWatched += seconds) >= 1) {
+        sinceWatched += seconds;
+        if (sinceWatched >= 1) {
             sinceWatched -= 1;
-            everySecond();
+            if (everySecond) everySecond();
         }
     }
     if (HasQuit()) Quit();
