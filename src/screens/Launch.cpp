@@ -24,11 +24,12 @@ namespace {
 
 constexpr auto SplashScene = "SplashScene";
 
-/// The languages that the content gives texts of their own; the device's others get the default one.
+/// The languages that the content has texts for. A device that speaks any other gets the default texts.
 std::vector<std::string> Languages() {
     std::vector<std::string> languages;
     for (const std::string& id : Use<Content>().IdsOfType("LocalizationSettings")) {
         const auto settings = std::dynamic_pointer_cast<LocalizationSettings>(Use<Content>().Get(id));
+        if (!settings) continue;
         for (const LanguageSourceEntry& entry : settings->languageSourceEntries) {
             if (std::ranges::count(languages, entry.systemLanguage) == 0) languages.push_back(entry.systemLanguage);
         }

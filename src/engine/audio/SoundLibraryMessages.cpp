@@ -17,14 +17,17 @@ namespace {
 std::mutex heldLock;
 std::vector<std::string> held;
 
+// Called from C, so it formats with C's functions, which throw nothing.
 void Hold(const char* file, int line, const char* function, int error, const char* format, ...) {
     char text[1024];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
-    std::string message = fmt::format("ALSA lib {}:{}:({}) {}", file, line, function, text);
-    if (error != 0) message += fmt::format(": {}", snd_strerror(error));
+    char where[512];
+    std::snprintf(where, sizeof where, "ALSA lib %s:%i:(%s) ", file ? file : "", line, function ? function : "");
+    std::string message = std::string(where) + text;
+    if (error != 0) message += std::string(": ") + snd_strerror(error);
     const std::scoped_lock lock(heldLock);
     held.push_back(std::move(message));
 }
