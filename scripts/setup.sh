@@ -4,7 +4,7 @@
 # shellcheck disable=SC2034
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev fonts-lato fonts-vollkorn fonts-dejavu-core
     libglm-dev librecast-dev nlohmann-json3-dev libfmt-dev libcli11-dev
     libcurl4-openssl-dev libssl-dev ca-certificates

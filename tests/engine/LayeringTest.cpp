@@ -54,7 +54,7 @@ TEST(Layering, OnlyTheEngineKnowsThePlatformLibraries) {
     for (const Include& include : AllIncludes()) {
         if (include.Room() == "engine") continue;
         for (const auto* library : {"SDL", "GL", "EGL", "ft2build", "freetype", "Recast", "recast", "Detour", "curl",
-                                    "openssl", "engine/render/Gl.h"}) {
+                                    "alsa", "openssl", "engine/render/Gl.h"}) {
             EXPECT_FALSE(include.header.starts_with(library)) << include.ToString();
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/audio/SoundDevice.h"
 
+#include "engine/audio/SoundLibraryMessages.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -18,6 +19,8 @@ constexpr int LingerMilliseconds = 80;
 } // namespace
 
 SoundDevice::SoundDevice() {
+    // A failure is told by the reason thrown, which the library's own account would only spell out.
+    SoundLibraryMessages libraryMessages;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Sides, BufferFrames, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();
@@ -25,6 +28,7 @@ SoundDevice::SoundDevice() {
         throw std::runtime_error(reason);
     }
     Mix_AllocateChannels(static_cast<int>(channels.size()));
+    libraryMessages.Tell();
 }
 
 SoundDevice::~SoundDevice() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "engine/scene/Runtime.h"
@@ -46,8 +47,9 @@ public:
         void Describe(Fields& fields);
     };
 
-    /// Throws an error that names the file and the field, and quotes no value.
-    void Load(const std::filesystem::path& file);
+    /// Throws an error that names the file and the field, and quotes no value. `languages` are the codes that the game
+    /// has texts for; any other `language` is refused.
+    void Load(const std::filesystem::path& file, std::span<const std::string> languages);
     void Describe(Fields& fields);
 
     /// A two-letter code that overrides the system's language.

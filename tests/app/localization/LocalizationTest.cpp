@@ -3,7 +3,9 @@
 #include "app/localization/LocalizationController.h"
 #include "app/localization/LocalizationSource.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Text.h"
+#include "screens/Launch.h"
 
 namespace Project {
 namespace {
@@ -106,6 +108,24 @@ TEST_F(Localizing, TimesShowTheirTwoLargestUnits) {
         EXPECT_EQ(common.FromTimespan(c.span), c.plain);
         EXPECT_EQ(common.TwoSectionsTime(c.span, false, true), c.brief);
         EXPECT_EQ(common.TwoSectionsTime(c.span, true, false), c.full);
+    }
+}
+
+TEST(GameLanguages, SettingsMayChooseOnlyALanguageThatTheGameHasTextsFor) {
+    const Testing::TemporaryFolder data;
+    const auto settings = data.Path() / "settings.json";
+    for (const auto* language : {"ru", "xx"}) {
+        VirtualClock clock;
+        Runtime runtime(clock, 1);
+        Files::WriteWhole(settings, fmt::format(R"({{"language": "{}"}})", language));
+        if (language == std::string_view("ru")) {
+            PrepareGame({data.Path()});
+            EXPECT_EQ(Use<Device>().Language(), "ru");
+        } else {
+            EXPECT_THAT([&] { PrepareGame({data.Path()}); },
+                        testing::ThrowsMessage<ContentError>(
+                            testing::Eq(settings.string() + ".language: expected one of \"en\", \"ru\"")));
+        }
     }
 }
 

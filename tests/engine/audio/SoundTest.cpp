@@ -3,6 +3,9 @@
 #include "support/EngineTest.h"
 #include "support/Folders.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -15,6 +18,7 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
+using namespace testing;
 
 constexpr int WavHeaderBytes = 44;
 
@@ -152,6 +156,34 @@ TEST_F(SoundTest, TheGroundIsHeardCloseUpAndTheSeaFromHighAbove) {
     };
     EXPECT_LT(atZoom("event:/Ambient/Courtyard", 1), atZoom("event:/Ambient/Courtyard", 0) / 4);
     EXPECT_LT(atZoom("event:/Ambient/Coast", 0), atZoom("event:/Ambient/Coast", 1) / 3);
+}
+
+TEST_F(SoundTest, WithoutASoundCardOnlyTheGameSaysSo) {
+    // The sound library's own backend, on a card that no machine has, fails as it does on one without any.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:99", 1);
+    const TemporaryFolder folder;
+    const auto printed = folder.Path() / "stderr";
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    {
+        SoundMixer mixer;
+        mixer.OpenDevice();
+        EXPECT_EQ(mixer.Device(), nullptr);
+    }
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("AUDIODEV");
+
+    std::ifstream stream(printed);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "");
+    EXPECT_THAT(log.Take(Log::Level::Info), ElementsAre(StartsWith("Playing without sound: ")));
+    EXPECT_THAT(log.Take(Log::Level::Warning), IsEmpty());
 }
 
 } // namespace

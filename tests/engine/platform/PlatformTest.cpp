@@ -51,31 +51,74 @@ TEST_F(Platform, PreferencesLastAndDamagedOnesAreKeptAside) {
     EXPECT_EQ(Files::ReadText(InData("preferences.json.damaged")), "{\"isp\": ");
 }
 
-TEST_F(Platform, FaultySettingsNameTheFieldAndNeverQuoteAKey) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{\n\"remote\": { \"secretKey\": \"hush", "line 2"},
-        {R"({"remote": {"secretKey": ["hush"]}})", "secretKey"},
-        {R"({"remote": {"host": "https://a/", "timeHost": "b", "gameKey": "g", "secretKey": "hush"}})", "host name"},
-        {R"({"remote": {"host": "a", "gameKey": "g", "secretKey": "hush"}})", "timeHost"},
-        {R"({"remote": {"host": "a", "timeHost": "b"}})", "gameKey"},
-        {R"({"ads": {"videoSeconds": 0}})", "videoSeconds"},
-        {R"({"langauge": "ru"})", "langauge"},
-        {"[]", "object"},
+TEST_F(Platform, FaultySettingsStopWithAMessageThatNamesTheFieldAndNeverQuotesAKey) {
+    const std::string sdkKey(86, 'k');
+    Files::WriteWhole(InData("Taken"), "a file");
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n\"remote\": { \"secretKey\": \"hush", ": line 2 is not valid JSON"},
+        {R"({"remote": {"secretKey": ["hush"]}})", ".remote.secretKey: expected a text"},
+        {R"({"remote": {"host": "https://a/", "timeHost": "b", "gameKey": "g", "secretKey": "hush"}})",
+         ".remote.host: expected a host name, such as \"example.org\" or \"example.org:8443\""},
+        {R"({"remote": {"host": "a", "timeHost": "b:70000", "gameKey": "g", "secretKey": "hush"}})",
+         ".remote.timeHost: expected a host name, such as \"example.org\" or \"example.org:8443\""},
+        {R"({"remote": {"host": "a", "gameKey": "g", "secretKey": "hush"}})",
+         ".remote: give both host and timeHost, or neither"},
+        {R"({"remote": {"host": "a", "timeHost": "b"}})", ".remote: a host needs a gameKey and a secretKey"},
+        {R"({"remote": {"gameKey": "g", "secretKey": "hush"}})",
+         ".remote: keys and authorities serve only a host and a timeHost; give those too, or none"},
+        {R"({"remote": {"host": "a", "timeHost": "b", "gameKey": "g", "secretKey": "hush", "authorities": "ca.pem"}})",
+         ".remote.authorities: expected a file of certificate authorities, and there is none"},
+        {R"({"ads": {"videoSeconds": 0}})", ".ads.videoSeconds: expected up to 600, above 0"},
+        {R"({"ads": {"sdkKey": "short"}})", ".ads.sdkKey: expected 86 letters, digits, \"-\" or \"_\""},
+        {R"({"ads": {"sdkKey": ")" + sdkKey + R"(", "adUnitId": "0123456789ABCDEF"}})",
+         ".ads.adUnitId: expected 16 lower-case hexadecimal digits"},
+        {R"({"ads": {"available": "no"}})", ".ads.available: expected true or false"},
+        {R"({"langauge": "ru"})", ".langauge: unknown key"},
+        {R"({"language": "xx"})", ".language: expected one of \"en\", \"ru\""},
+        {R"({"cloudFolder": "Taken"})", ".cloudFolder: expected a folder, and a file stands on its path"},
+        {R"({"cloudFolder": "Taken/Cloud"})", ".cloudFolder: expected a folder, and a file stands on its path"},
+        {R"({"links": {"privacy": "file:///etc/passwd"}})",
+         ".links.privacy: expected a web address that starts with https:// or http://, without spaces"},
+        {R"({"links": {"store": "https://"}})",
+         ".links.store: expected a web address that starts with https:// or http://, without spaces"},
+        {R"({"links": {"crossPromotion": "https://example.org/a b"}})",
+         ".links.crossPromotion: expected a web address that starts with https:// or http://, without spaces"},
+        {"[]", ": expected an object"},
     };
-    for (const auto& [text, named] : cases) {
-        Files::WriteWhole(InData("settings.json"), text);
-        EXPECT_THAT(
-            [] { Settings().Load(InData("settings.json")); },
-            ThrowsMessage<ContentError>(AllOf(HasSubstr("settings.json"), HasSubstr(named), Not(HasSubstr("hush")))))
-            << text;
+    const std::string languages[] = {"en", "ru"};
+    const std::string file = InData("settings.json").string();
+    for (const auto& [text, message] : cases) {
+        Files::WriteWhole(file, text);
+        EXPECT_THAT([&] { Settings().Load(file, languages); }, ThrowsMessage<ContentError>(Eq(file + message))) << text;
+    }
+
+    // What `--settings` names may be no settings file at all; none of these is read.
+    fs::create_directory(InData("Folder"));
+    fs::resize_file(InData("Taken"), 200 << 20);
+    const std::pair<fs::path, const char*> files[] = {
+        {InData("missing.json"), ": there is no such file"},
+        {InData("Folder"), ": expected a file, not a folder"},
+        {"/dev/zero", ": expected a file"},
+        {InData("Taken"), ": larger than a megabyte, which no settings file is"},
+    };
+    for (const auto& [path, message] : files) {
+        EXPECT_THAT([&] { Settings().Load(path, languages); }, ThrowsMessage<ContentError>(Eq(path.string() + message)))
+            << path;
     }
 }
 
 TEST_F(Platform, SettingsChooseTheLanguageAndPathsStartAtTheirFile) {
-    Files::WriteWhole(InData("settings.json"), "// mine\n{\"language\": \"ru\", \"cloudFolder\": \"Synced\"}");
-    Use<Settings>().Load(InData("settings.json"));
+    Files::WriteWhole(InData("ca.pem"), "");
+    Files::WriteWhole(InData("settings.json"), R"(// mine
+        {"language": "ru", "cloudFolder": "Synced/Laurels",
+         "remote": {"host": "[::1]:8443", "timeHost": "time-1.example.org", "gameKey": "g", "secretKey": "s",
+                    "authorities": "ca.pem"},
+         "links": {"store": "https://example.org/laurels?from=game#top", "social": "http://127.0.0.1:8080"}})");
+    const std::string languages[] = {"en", "ru"};
+    Use<Settings>().Load(InData("settings.json"), languages);
     EXPECT_EQ(Use<Device>().Language(), "ru");
-    EXPECT_EQ(Use<Settings>().cloudFolder, InData("Synced"));
+    EXPECT_EQ(Use<Settings>().cloudFolder, InData("Synced/Laurels"));
+    EXPECT_EQ(Use<Settings>().remote.authorities, InData("ca.pem"));
 }
 
 TEST_F(Platform, OnlyWebAddressesAreOpened) {
