@@ -10,7 +10,8 @@ namespace Core {
 
 class SimpleTimer;
 
-/// Waits for seconds of game time or, with `ignoreTimeStop`, of frame time. It lasts at least until the next tick.
+/// Waits for seconds of game time or, with `ignoreTimeStop`, of frame time. Even with none to wait, it ends in a tick
+/// and not on entry.
 class WaitState final : public WaitingState {
 public:
     explicit WaitState(float seconds, bool ignoreTimeStop = false) : time(seconds), ignoreTimeStop(ignoreTimeStop) {}

@@ -11,7 +11,6 @@ namespace Core {
 
 struct TimeSystem::Ticker {
     Observer<float> observer;
-    std::int64_t firstRound = 0;
 };
 
 void TimeCounter::OnUpdate() {
@@ -68,7 +67,7 @@ void TimeSystem::AddUpdatable(IUpdatable& updatable, bool inRealTime, HeldState 
     registration = Subscription::Open();
     const auto update = [&updatable, waiting = std::move(waiting)](float seconds) { updatable.OnUpdate(seconds); };
     (inRealTime ? realTimeUpdatables : updatables)
-        .list.push_back(std::make_shared<Ticker>(Observer<float>{update, {}, registration}));
+        .push_back(std::make_shared<Ticker>(Observer<float>{update, {}, registration}));
 }
 
 void TimeSystem::RemoveUpdatable(IUpdatable& updatable) {
@@ -80,23 +79,24 @@ Stream<float> TimeSystem::Ticks(bool inRealTime) {
     return Stream<float>([weak = Weak(this), inRealTime](Observer<float> observer) {
         const auto system = weak.lock();
         if (!system) return observer.Complete();
-        Tickers& tickers = inRealTime ? system->realTimeUpdatables : system->updatables;
-        tickers.list.push_back(std::make_shared<Ticker>(std::move(observer), tickers.round + 1));
+        (inRealTime ? system->realTimeUpdatables : system->updatables)
+            .push_back(std::make_shared<Ticker>(std::move(observer)));
     });
 }
 
 void TimeSystem::Tick(Tickers& tickers, float seconds) {
-    ++tickers.round;
     // Those that have left are only swept out here, so that leaving during a round moves nobody.
-    std::erase_if(tickers.list, [](const auto& ticker) { return !ticker->observer.subscription.IsActive(); });
-    for (std::size_t i = 0; i < tickers.list.size(); ++i) {
-        const auto pinned = tickers.list[i];
-        if (pinned->firstRound <= tickers.round) pinned->observer.Next(seconds);
+    std::erase_if(tickers, [](const auto& ticker) { return !ticker->observer.subscription.IsActive(); });
+    // One that joins during the round, such as the next wait of a sequence whose wait has just ended, is ticked in
+    // this round too, so that it lasts no frame longer than it asks.
+    for (std::size_t i = 0; i < tickers.size(); ++i) {
+        const auto pinned = tickers[i];
+        pinned->observer.Next(seconds);
     }
 }
 
 void TimeSystem::Drop(Tickers& tickers) {
-    for (const auto& ticker : std::exchange(tickers.list, {})) ticker->observer.subscription.Dispose();
+    for (const auto& ticker : std::exchange(tickers, {})) ticker->observer.subscription.Dispose();
 }
 
 TimerPtr TimeSystem::AddTimer(float seconds, TimerCallback callback) {

@@ -37,7 +37,7 @@ public:
     /// One added during the frame's ticks is ticked in that frame. A state passes `machine.Hold()`.
     void AddUpdatable(IUpdatable& updatable, bool inRealTime = false, HeldState waiting = {});
     void RemoveUpdatable(IUpdatable& updatable);
-    /// The ticks that an updatable gets, from the first round that begins after subscribing.
+    /// The ticks that an updatable gets; one subscribing during the frame's ticks is ticked in that frame.
     Stream<float> Ticks(bool inRealTime = false);
 
     // Even with no delay, a timer fires in a frame and not inside these.
@@ -55,10 +55,7 @@ private:
     friend class SimpleTimer;
 
     struct Ticker;
-    struct Tickers {
-        std::vector<std::shared_ptr<Ticker>> list;
-        std::int64_t round = 0;
-    };
+    using Tickers = std::vector<std::shared_ptr<Ticker>>;
 
     void PrimeInitialization() override;
     void DisableMainController() override;

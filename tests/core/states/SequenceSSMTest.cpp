@@ -185,13 +185,11 @@ TEST_F(States, WaitsCountGameTimeUnlessTheyIgnoreItsStop) {
     EXPECT_EQ(trace, "rg");
 }
 
-TEST_F(States, EachZeroWaitTakesAFrame) {
+TEST_F(States, AZeroWaitEndsInAFrameAndNotOnEntry) {
     SequenceSSM::CreateAndRun({State<WaitState>(0.f), Note('a'), State<WaitState>(0.f), Note('b')});
     EXPECT_EQ(trace, "");
     RunFrames();
-    EXPECT_EQ(trace, "a");
-    RunFrames();
-    EXPECT_EQ(trace, "ab");
+    EXPECT_EQ(trace, "ab") << "the second wait begins during the frame's ticks, and so ends in that frame";
 }
 
 TEST_F(States, AWaitForAValueEndsOnThatValueEvenIfItComesAtOnce) {

@@ -1,6 +1,7 @@
 #include "core/TimeTest.h"
 #include "core/states/Progress.h"
 #include "core/states/SequenceSSM.h"
+#include "core/states/WaitStates.h"
 
 namespace Core {
 namespace {
@@ -63,6 +64,31 @@ TEST_F(GameTime, UpdatablesMayComeAndGoDuringATick) {
     for (Updatable* each : {&first, &removed, destroyed.get(), &kept, &kept}) Time().AddUpdatable(*each);
     RunFrames(2);
     EXPECT_EQ(trace, "abcbc");
+}
+
+TEST_F(GameTime, AWaitStartedDuringTheTicksIsTickedInThatFrame) {
+    for (const bool inRealTime : {false, true}) {
+        SCOPED_TRACE(inRealTime ? "in real time" : "in game time");
+        trace.clear();
+        const auto wait = [&] { return State<WaitState>(FrameSeconds, inRealTime); };
+        const auto note = [&](char mark) { return State<ActionState>([this, mark] { trace += mark; }); };
+        std::shared_ptr<SequenceSSM> cancelled;
+        Updatable starter([&](float) {
+            trace += 's';
+            Time().RemoveUpdatable(starter);
+            cancelled->Interrupt(Interruption::Cancel);
+            SequenceSSM::CreateAndRun({wait(), note('a'), wait(), note('b')});
+        });
+        Time().AddUpdatable(starter, inRealTime);
+        cancelled = SequenceSSM::CreateAndRun({wait(), note('x')});
+        SequenceSSM::CreateAndRun({wait(), note('c')});
+
+        RunFrames();
+        EXPECT_EQ(trace, "scab") << "a wait left out, or one that took a frame more";
+        EXPECT_TRUE(cancelled->IsFailed());
+        RunFrames();
+        EXPECT_EQ(trace, "scab");
+    }
 }
 
 TEST_F(GameTime, ATimerCanBeMovedCancelledOrReplacedFromItsOwnCallback) {
