@@ -67,6 +67,24 @@ TEST_F(AdventureContentTest, EachCanBeWonWithGoldInItsFirstCityAndTellsItsJokes)
     EXPECT_EQ(kinds.size(), 5u);
 }
 
+// Each adventure names its first city and the adventure it waits for; both must hold wherever they are named.
+TEST_F(AdventureContentTest, EachWaitsForTheCityAndTheAdventureThatItNames) {
+    for (const BlueprintRef& adventure : Game::AdventuresMechanic().Settings().adventures) {
+        SCOPED_TRACE(adventure.id);
+        const auto availability = adventure.Load()->Get<AdventureAvailabilitySettings>();
+        const BlueprintRef& required = availability->requiredCompletedAdventure;
+        for (const CityType city : EnumValues<CityType>()) {
+            for (const bool wonRequired : {false, true}) {
+                AdventuresStatisticsComponent statistics;
+                if (required && wonRequired) statistics.LogCompleted(required.id, RewardRank::Gold);
+                const bool offered = city >= availability->cityType && (!required || wonRequired);
+                EXPECT_EQ(availability->IsAvailable(adventure.id, {}, city, statistics), offered)
+                    << EnumName(city) << (wonRequired ? ", after " : ", before ") << required.id;
+            }
+        }
+    }
+}
+
 TEST_F(AdventureContentTest, TheSkillThatBringsAdventuresCanBeTrainedAsSoonAsHeroesArrive) {
     const auto& heroes = Game::HeroesMechanic().Settings();
     const auto& adventures = Game::AdventuresMechanic().Settings();

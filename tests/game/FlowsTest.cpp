@@ -27,10 +27,19 @@ struct Trace {
     /// What a step put in its own place.
     std::vector<std::string> Inside(const std::string& step) const {
         std::vector<std::string> inner;
+        for (const auto& entry : Within(step).entries) inner.push_back(entry.first);
+        return inner;
+    }
+    /// The list that a step put in its own place, leaving out what those states put in theirs.
+    std::vector<std::string> StepsInside(const std::string& step) const { return Within(step).Steps(); }
+
+private:
+    Trace Within(const std::string& step) const {
+        Trace inner;
         const auto found = std::ranges::find(entries, step, &std::pair<std::string, std::size_t>::first);
         if (found == entries.end()) return inner;
         for (auto it = std::next(found); it != entries.end() && it->second >= found->second; ++it)
-            inner.push_back(it->first);
+            inner.entries.push_back(*it);
         return inner;
     }
 };
@@ -160,11 +169,42 @@ const std::vector<std::string> Relocation{
     "SetSessionState",
 };
 
+const std::vector<std::string> PrepareCity{
+    "EmptyState",
+    "ActionState",
+    "LoadCityState",
+    "WaitForFramesState",
+    "RefreshSceneObjectLinksState",
+    "InitMainControllersForEntityTypes",
+    "InitMainControllersForEntityTypes",
+    "InitMainControllersForEntityTypes",
+    "InitMainControllersForEntityTypes",
+    "GenerateNavMeshState",
+    "PrepareCameraState",
+    "ActionState",
+    "EnableMechanicState",
+    "ActionState",
+};
+
+const std::vector<std::string> UnloadCity{
+    "ActionState",
+    "ActionState",
+    "ActionState",
+    "PreUnloadCityState",
+    "PreUnloadCityState",
+    "DisableMainControllersForEntityTypes",
+    "DisableMainControllersForEntityTypes",
+    "DisableMainControllersForEntityTypes",
+    "ActionState",
+};
+
 TEST_F(FlowsTest, StartUpNewGameLoadAndRelocationRunTheirStatesInOrder) {
     ASSERT_EQ(StartUp.size(), 21u);
     ASSERT_EQ(NewGame.size(), 35u);
     ASSERT_EQ(Load.size(), 36u);
     ASSERT_EQ(Relocation.size(), 21u);
+    ASSERT_EQ(PrepareCity.size(), 14u);
+    ASSERT_EQ(UnloadCity.size(), 9u);
 
     auto flows = TakeFlows();
     ASSERT_FALSE(flows.empty());
@@ -187,6 +227,10 @@ TEST_F(FlowsTest, StartUpNewGameLoadAndRelocationRunTheirStatesInOrder) {
     traces.clear();
     ASSERT_NO_FATAL_FAILURE(Relocate());
     EXPECT_THAT(TakeFlows(), Contains(ElementsAreArray(Relocation)));
+    const auto relocation = std::ranges::find(traces, Relocation, &Trace::Steps);
+    ASSERT_NE(relocation, traces.end());
+    EXPECT_THAT(relocation->StepsInside("UnloadCurrentCityState"), ElementsAreArray(UnloadCity));
+    EXPECT_THAT(relocation->StepsInside("PrepareCurrentCityState"), ElementsAreArray(PrepareCity));
 }
 
 } // namespace

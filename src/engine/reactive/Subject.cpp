@@ -29,9 +29,13 @@ void Audience::Visit(Visitor visitor, const void* value) {
     }
 }
 
+void Audience::DisposeMembers() {
+    for (const Member& member : std::vector(members)) member.subscription.Dispose();
+}
+
 void Audience::DisposeAll() {
     completed = true;
-    for (const Member& member : std::vector(members)) member.subscription.Dispose();
+    DisposeMembers();
 }
 
 void Audience::Remove(const void* observer) {

@@ -15,6 +15,9 @@ public:
     void Add(std::shared_ptr<const void> observer, const Subscription& subscription);
     /// Visits those who were there when the visit began.
     void Visit(Visitor visitor, const void* value);
+    /// Ends every subscription; later ones are still taken.
+    void DisposeMembers();
+    /// Ends every subscription, and turns away later ones.
     void DisposeAll();
     bool IsEmpty() const { return members.size() == departed; }
 
@@ -54,6 +57,8 @@ public:
     }
 
     bool HasSubscribers() const { return !audience->IsEmpty(); }
+    /// Ends every subscription made so far.
+    void UnsubscribeAll() const { audience->DisposeMembers(); }
 
 private:
     explicit Subject(std::shared_ptr<Audience> shared)

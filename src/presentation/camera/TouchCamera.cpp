@@ -43,6 +43,8 @@ void CameraMovementController::FocusOnWorldPoint(Vec3 point) {
 
 void CameraMovementController::SubscribeToEvents() {
     if (ListeningEvents()) return;
+    // A swipe that was running when we stopped listening has ended unheard: let it drift on as any other.
+    if (status == Status::Swipe) status = Status::Inertia;
     Gestures& gestures = Use<Gestures>();
     const std::array handlers{
         gestures.SwipeStarted.Subscribe([this](const Gesture& gesture) { OnSwipeStart(gesture); }),
@@ -55,10 +57,6 @@ void CameraMovementController::SubscribeToEvents() {
 
 void CameraMovementController::UnsubscribeFromEvents() {
     listening.Dispose();
-    lastSwipeStartOk = false;
-    if (status != Status::Swipe) return;
-    status = Status::None;
-    lastMove = Vec3(0);
 }
 
 void CameraMovementController::OnSwipeStart(const Gesture& gesture) {

@@ -28,7 +28,7 @@ public:
 
     bool ListeningEvents() const { return listening.IsActive(); }
     void SubscribeToEvents();
-    /// Also ends a running swipe, whose end would otherwise never be heard.
+    /// A glide under way goes on to its target.
     void UnsubscribeFromEvents();
 
 private:

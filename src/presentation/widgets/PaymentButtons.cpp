@@ -68,7 +68,9 @@ void AdsButton::Describe(Fields& fields) {
     fields("claimText", claimText);
 }
 
-void AdsButton::OnCreated() {
+void AdsButton::OnStart() {
+    // Whatever else the button was given to do, it serves only the video.
+    button->Clicked.UnsubscribeAll();
     button->Clicked.Subscribe([this] { Claim(); }).AddTo(*this);
 }
 

@@ -68,7 +68,7 @@ public:
     void SetBlocked(bool value) { button->SetInteractable(!value); }
 
 private:
-    void OnCreated() override;
+    void OnStart() override;
     void OnShow(const Context& context, TransitionMode mode) override;
     void OnHide(TransitionMode) override { handler.reset(); }
     void Claim();

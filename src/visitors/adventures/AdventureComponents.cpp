@@ -59,7 +59,9 @@ std::optional<Outcome> AdventureSettings::GetOutcome(std::span<const SkillRequir
 
 void AdventureAvailabilitySettings::Describe(Fields& fields) {
     fields.Optional("repeatable", repeatable);
+    fields.Optional("restrictedByCity", restrictedByCity);
     fields.Optional("cityType", cityType);
+    fields.Optional("restrictedByAdventure", restrictedByAdventure);
     fields.Optional("requiredCompletedAdventure", requiredCompletedAdventure);
 }
 
@@ -67,8 +69,9 @@ bool AdventureAvailabilitySettings::IsAvailable(const std::string& adventureId, 
                                                 CityType currentCity,
                                                 const AdventuresStatisticsComponent& statistics) const {
     const auto wonGold = [&](const std::string& id) { return statistics.IsCompleted(id, RewardRank::Gold); };
-    if (currentCity < cityType || std::ranges::count(activeIds, adventureId) > 0) return false;
-    if (requiredCompletedAdventure && !wonGold(requiredCompletedAdventure.id)) return false;
+    if (restrictedByCity && currentCity < cityType) return false;
+    if (std::ranges::count(activeIds, adventureId) > 0) return false;
+    if (restrictedByAdventure && !wonGold(requiredCompletedAdventure.id)) return false;
     return repeatable || !wonGold(adventureId);
 }
 

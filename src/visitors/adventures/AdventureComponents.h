@@ -54,9 +54,11 @@ public:
 
     /// Even after it has been won with gold.
     bool repeatable = true;
-    /// The first city that offers it.
+    /// Whether it waits for `cityType`, the first city that offers it.
+    bool restrictedByCity = false;
     CityType cityType = CityType::None;
-    /// If set, it comes only once that one has been won with gold.
+    /// Whether it waits until `requiredCompletedAdventure` has been won with gold.
+    bool restrictedByAdventure = false;
     BlueprintRef requiredCompletedAdventure;
 };
 

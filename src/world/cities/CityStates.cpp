@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/scenarios/Tutorial.h"
+#include "app/session/SessionController.h"
 #include "core/controllers/LifecycleStates.h"
 #include "core/entities/Dimension.h"
 #include "core/links/SceneObjectLinks.h"
@@ -21,6 +22,7 @@
 #include "world/promotions/Patron.h"
 #include "world/quests/QuestsController.h"
 #include "world/tents/FoodsTentMechanic.h"
+#include "world/vip/VipCampaign.h"
 
 namespace Project {
 namespace {
@@ -96,6 +98,12 @@ void PauseTime() {
     if (const auto time = Game::FindTimeSystem()) time->PauseTime();
 }
 
+void TellVipCampaign() {
+    if (const auto session = Game::FindSessionController(); session && session->VipCampaign()) {
+        session->VipCampaign()->OnCityUnload();
+    }
+}
+
 void UnloadCity() {
     if (const auto city = Game::FindCity()) city->Unload();
 }
@@ -104,6 +112,7 @@ void UnloadCity() {
 
 void PrepareCurrentCityState::Enter(IStackStateMachine& machine) {
     machine.ReplaceState({
+        State<EmptyState>(),
         State<ActionState>(ResetTutorial),
         State<City::LoadCityState>(),
         State<WaitForFramesState>(2),
@@ -127,6 +136,7 @@ void UnloadCurrentCityState::Enter(IStackStateMachine& machine) {
     machine.ReplaceState({
         State<ActionState>(PauseTime),
         State<ActionState>(ResetTutorial),
+        State<ActionState>(TellVipCampaign),
         State<PreUnloadCityState>(DimensionName::GameTemp),
         State<PreUnloadCityState>(DimensionName::Realm1),
         DisableAll(DimensionName::GameTemp, /*destroyEntities*/ true, {TypeAlias::Guest}),

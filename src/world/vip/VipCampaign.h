@@ -47,6 +47,8 @@ public:
     void Initialize() override;
 
     void OnVideoWatched();
+    /// The campaign runs on across city changes, so leaving a city changes nothing.
+    void OnCityUnload() {}
     /// False unless the reward is ready.
     bool Claim();
 

@@ -66,17 +66,24 @@ TEST_F(CameraTest, ASwipeThatBeginsOnTheInterfaceMovesNothing) {
     ExpectNear(cameras->PointInPlane(), before);
 }
 
-TEST_F(CameraTest, APinchZoomsWithinItsRangeAndEndsTheSwipe) {
+TEST_F(CameraTest, APinchZoomsWithinItsRangeWhileTheGlideGoesOnToItsTarget) {
+    // Zooming leaves the camera where it is, so the pan is read from the point that it looks at.
+    const Vec3 target = cameras->PointInPlane() + MathUtil::GetPointInPlane(*camera, {100, 300}) -
+                        MathUtil::GetPointInPlane(*camera, {200, 300});
     Drag({100, 300}, {200, 300});
+    EXPECT_GT(glm::distance(cameras->PointInPlane(), target), 0.5f);
     Use<Input>().Press(1, {250, 300});
     RunFrames();
     for (const float x : {350.f, 540.f}) {
         Use<Input>().Move(1, {x, 300});
         RunFrames();
     }
+    RunSeconds(1);
+    ExpectNear(cameras->PointInPlane(), target);
     Use<Input>().ReleaseAll();
     RunSeconds(2);
     EXPECT_EQ(camera->OrthographicSize(), 15);
+    ExpectNear(cameras->PointInPlane(), target);
 
     cameras->FocusOn({40, 0, -10});
     RunSeconds(1);

@@ -136,8 +136,10 @@ TEST_F(PaymentButtonsTest, AGemButtonIgnoresACancelledPress) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PaymentButtonsTest, AVideoButtonServesItsHandlerOnceWithOrWithoutAds) {
+TEST_F(PaymentButtonsTest, AVideoButtonServesOnlyItsHandlerOnceWithOrWithoutAds) {
     auto& video = Put<AdsButton>("VideoButton");
+    int othersServed = 0;
+    button->Clicked.Subscribe([&] { ++othersServed; });
     const auto ads = std::make_shared<CountingAds>();
     const auto real = std::exchange(Use<AppServices>().rewardedAdsController, ads);
     const auto handler = std::make_shared<CountingHandler>();
@@ -157,6 +159,7 @@ TEST_F(PaymentButtonsTest, AVideoButtonServesItsHandlerOnceWithOrWithoutAds) {
     game->Tap(Middle);
     EXPECT_EQ(ads->videos, 1);
     EXPECT_EQ(handler->rewards, 1);
+    EXPECT_EQ(othersServed, 0);
 }
 
 TEST_F(PaymentButtonsTest, APurchaseButtonOpensTheCheckoutOnlyForAProduct) {

@@ -210,6 +210,35 @@ TEST_F(HeroesTest, TheOutcomeIsTheMeanRankRoundedToEven) {
     }
 }
 
+TEST(AdventureAvailability, ACityOrAnAdventureHoldsAnOfferBackOnlyWhenItsFlagIsSet) {
+    using enum CityType;
+    AdventureAvailabilitySettings settings;
+    settings.cityType = _03_Sparta;
+    settings.requiredCompletedAdventure = {"Heel_Adventure"};
+    const std::optional<RewardRank> none;
+    const std::tuple<bool, CityType, bool, std::optional<RewardRank>, bool> rows[]{
+        {false, _02_Delphi, false, none, true},
+        {true, _02_Delphi, false, none, false},
+        {true, _03_Sparta, false, none, true},
+        {true, _04_Crete, false, none, true},
+        {false, _02_Delphi, true, none, false},
+        {false, _02_Delphi, true, RewardRank::Silver, false},
+        {false, _02_Delphi, true, RewardRank::Gold, true},
+        {true, _02_Delphi, true, RewardRank::Gold, false},
+        {true, _03_Sparta, true, none, false},
+        {true, _03_Sparta, true, RewardRank::Gold, true},
+    };
+    for (const auto& [byCity, city, byAdventure, won, offered] : rows) {
+        settings.restrictedByCity = byCity;
+        settings.restrictedByAdventure = byAdventure;
+        AdventuresStatisticsComponent statistics;
+        if (won) statistics.LogCompleted("Heel_Adventure", *won);
+        EXPECT_EQ(settings.IsAvailable("Hydra_Adventure", {}, city, statistics), offered)
+            << byCity << " in " << EnumName(city) << ", " << byAdventure << " after "
+            << (won ? EnumName(*won) : "none");
+    }
+}
+
 TEST_F(HeroesTest, EachKindOfRewardApplies) {
     const auto prizeOf = [](const char* id, int index = 0) {
         return Load<EntityBuilder>(id)->Get<AdventureSettings>()->outcomes[0].rewards[index]->Copy();
