@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(errno)));
+    const int reason = errno;
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(reason)),
+                    std::error_code(reason, std::generic_category()));
 }
 
 bool WriteAll(const Descriptor& file, std::string_view data) {
