@@ -3,6 +3,7 @@
 #include "core/time/ServerTimeController.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace Project {
@@ -11,6 +12,7 @@ void SaveFailureNotice::Describe(Fields& fields) {
     UIElement::Describe(fields);
     fields("banner", banner);
     fields("message", message);
+    fields("dismissButton", dismissButton);
     fields("diskFull", diskFull);
     fields("folderLocked", folderLocked);
     fields("unknown", unknown);
@@ -20,6 +22,10 @@ void SaveFailureNotice::Describe(Fields& fields) {
 
 std::vector<KeyValue> SaveFailureNotice::LocalizationKeyValue() const {
     return {diskFull.LocalizationKeyValue(), folderLocked.LocalizationKeyValue(), unknown.LocalizationKeyValue()};
+}
+
+void SaveFailureNotice::OnStart() {
+    dismissButton->Clicked.Subscribe([this] { Withdraw(); }).AddTo(*this);
 }
 
 void SaveFailureNotice::OnShow(const Context&, TransitionMode) {

@@ -8,13 +8,14 @@
 #include "presentation/ui/UIElement.h"
 
 namespace Engine {
+class Button;
 class Text;
-}
+} // namespace Engine
 
 namespace Project {
 
-/// Tells the player, for a few seconds and over every screen, that the game can't be saved and why. It stops no tap,
-/// and comes back while the saves go on failing, but never sooner than `repeatSeconds` after it last came.
+/// Tells the player, for a few seconds and over every screen, that the game can't be saved and why. A tap puts it away.
+/// It comes back while the saves go on failing, but never sooner than `repeatSeconds` after it last came.
 class SaveFailureNotice final : public UIElement, public ILocalizationKeysSource {
 public:
     void Describe(Fields& fields) override;
@@ -23,6 +24,7 @@ public:
 
 private:
     void OnShow(const Context& context, TransitionMode mode) override;
+    void OnStart() override;
     void OnHide(TransitionMode mode) override;
     void Tell(SaveFailure failure);
     void Withdraw();
@@ -30,6 +32,7 @@ private:
 
     Handle<UIElement> banner;
     Handle<Text> message;
+    Handle<Button> dismissButton;
     LocalizableText diskFull;
     LocalizableText folderLocked;
     LocalizableText unknown;

@@ -214,6 +214,9 @@ TEST_P(UnwritableSavesTest, WhatFailsDuringStartUpIsToldOnceTheGameShows) {
     EXPECT_TRUE(Use<SaveFailures>().IsAppStateUnsaved());
     EXPECT_TRUE(IsTelling());
     EXPECT_THAT(log.Take(), Not(IsEmpty()));
+    game->Tap("SaveFailureNotice/Banner");
+    game->Wait(0.5);
+    EXPECT_FALSE(IsTelling());
 
     GetParam().end(*disk);
     game->Wait(61);
