@@ -14,7 +14,7 @@ namespace Project {
 NAMED_ENUM(SaveFailure, std::int32_t, None = 0, DiskFull, FolderLocked, Unknown);
 
 /// Whether the autosave and the application state could be written the last time that each was, and if not, why.
-/// While the autosave fails, the running session holds progress that no file has.
+/// While the autosave fails, the running game holds progress that no file has.
 class SaveFailures final : public Module {
 public:
     static SaveFailure CauseOf(const std::exception& error);

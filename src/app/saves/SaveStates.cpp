@@ -53,7 +53,7 @@ void CreateSaveState::Enter(IStackStateMachine& machine) {
     save->CollectMetaData(localFileName);
 
     AllSavesController& saves = App::AllSavesController();
-    // Only the autosave is loaded again by itself, so only its fate decides whether the session may be reloaded.
+    // Only the autosave is loaded again by itself, so only its fate decides whether the game may be loaded anew.
     const bool isAutoSave = localFileName == AllSavesController::AutoSaveName;
     Bytes bytes;
     try {

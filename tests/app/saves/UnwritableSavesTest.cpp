@@ -154,7 +154,7 @@ protected:
     std::optional<SmallDisk> disk;
 };
 
-TEST_P(UnwritableSavesTest, TheGameSaysWhyItCantSaveAndKeepsTheSessionUntilItCan) {
+TEST_P(UnwritableSavesTest, TheGameSaysWhyItCantSaveAndKeepsWhatIsPlayedUntilItCan) {
     LaunchIntoGame();
     SetCoins(LastSaved);
     App::GameCycleController().TryCreateAutoSave(false, false);
