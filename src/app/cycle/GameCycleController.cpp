@@ -13,10 +13,12 @@
 #include "app/input/InputStates.h"
 #include "app/saves/AllSavesController.h"
 #include "app/saves/SaveController.h"
+#include "app/saves/SaveFailures.h"
 #include "app/saves/SaveStates.h"
 #include "app/session/NewGame.h"
 #include "app/session/SessionController.h"
 #include "app/startup/AppConfig.h"
+#include "app/startup/ApplicationState.h"
 #include "app/store/InAppStoreListener.h"
 #include "core/assets/AssetSystem.h"
 #include "core/controllers/LifecycleStates.h"
@@ -28,6 +30,7 @@
 #include "core/time/ServerTimeController.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Frame.h"
 #include "presentation/ui/UiManager.h"
 #include "presentation/ui/UiStates.h"
 #include "visitors/guests/GuestGenerator.h"
@@ -68,6 +71,7 @@ void GameCycleController::PrimeInitialization() {
     Application& application = Use<Application>();
     application.Focus().Subscribe([this](bool focused) { focused ? OnFocusRegained() : OnFocusLost(); }).AddTo(*this);
     application.Quitting().Subscribe([this] { TryCreateAutoSave(false, false); }).AddTo(*this);
+    Frame::Interval(RetryFailedSaveSeconds).Subscribe([this] { RetryFailedSaves(); }).AddTo(*this);
 }
 
 void GameCycleController::FinishInitialization() {
@@ -254,7 +258,16 @@ void GameCycleController::OnFocusRegained() {
     const bool wasInVideo = std::exchange(dontLoadOnFocus, false);
     if (!std::exchange(lostFocusInGame, false) || wasInVideo) return;
     const TimeSpan away = ServerTimeController::Now() - lostFocusTime;
-    if (away.TotalSeconds() > App::AppConfig().maxInactiveTimeBeforeReload) Continue();
+    if (away.TotalSeconds() <= App::AppConfig().maxInactiveTimeBeforeReload) return;
+    // A reload would bring back the last file that could be written, and drop everything played since.
+    if (Use<SaveFailures>().IsGameUnsaved()) return TryCreateAutoSave(false, false);
+    Continue();
+}
+
+void GameCycleController::RetryFailedSaves() {
+    const SaveFailures& failures = Use<SaveFailures>();
+    if (failures.IsGameUnsaved()) TryCreateAutoSave(true, false);
+    if (failures.IsAppStateUnsaved()) SaveApplicationState::Save();
 }
 
 void GameCycleController::ResumeLoadOnFocus() {

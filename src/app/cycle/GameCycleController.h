@@ -67,6 +67,10 @@ private:
     void OnFocusLost();
     void OnFocusRegained();
     void OnSignedIn();
+    void RetryFailedSaves();
+
+    /// A save that failed is tried again this often while the game is in front, so that freeing the space is enough.
+    static constexpr float RetryFailedSaveSeconds = 60;
 
     std::shared_ptr<GameCycleComponent> gameCycleComponent;
     DateTime lostFocusTime;

@@ -7,6 +7,7 @@
 #include "app/saves/AllSavesController.h"
 #include "app/saves/Patches.h"
 #include "app/saves/SaveController.h"
+#include "app/saves/SaveFailures.h"
 #include "app/session/GameState.h"
 #include "app/session/SessionController.h"
 #include "core/assets/AssetSystem.h"
@@ -52,17 +53,21 @@ void CreateSaveState::Enter(IStackStateMachine& machine) {
     save->CollectMetaData(localFileName);
 
     AllSavesController& saves = App::AllSavesController();
+    // Only the autosave is loaded again by itself, so only its fate decides whether the game may be loaded anew.
+    const bool isAutoSave = localFileName == AllSavesController::AutoSaveName;
     Bytes bytes;
     try {
         bytes = BinarySerializer::GetBytes({&save->GetEntity(), gameState.get()});
         BinarySerializer::SaveToFile(save->SavePath(), bytes);
     } catch (const std::exception& error) {
         Log::Error("The game could not be saved: {}", error.what());
+        if (isAutoSave) Use<SaveFailures>().OnGameNotSaved(SaveFailures::CauseOf(error));
         // The controller now describes a file that was never written.
         saves.RefreshSaves();
         return machine.StateFailed(*this,
                                    BrimbleError::Create(BrimbleErrors::Saves, error.what(), std::current_exception()));
     }
+    if (isAutoSave) Use<SaveFailures>().OnGameSaved();
 
     if (saveToCloud) App::AndroidPlayGamesServices().CreateAutosave(std::move(bytes), played, ignoreCloudInterval);
     saves.AddSave(save);

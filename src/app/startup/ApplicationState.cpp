@@ -1,6 +1,7 @@
 #include "app/startup/ApplicationState.h"
 
 #include "app/AppServices.h"
+#include "app/saves/SaveFailures.h"
 #include "core/entities/CoreComponents.h"
 #include "core/serialization/BinarySerializer.h"
 #include "engine/base/Log.h"
@@ -56,7 +57,9 @@ void SaveApplicationState::Save() {
         BinarySerializer::SaveToFile(App::UserDataPath(), App::ApplicationState());
     } catch (const std::exception& error) {
         Log::Error("The application state could not be saved: {}", error.what());
+        return Use<SaveFailures>().OnAppStateNotSaved(SaveFailures::CauseOf(error));
     }
+    Use<SaveFailures>().OnAppStateSaved();
 }
 
 void SaveApplicationState::Enter(IStackStateMachine& machine) {

@@ -32,7 +32,7 @@ public:
     void Enter(IStackStateMachine& machine) override;
 };
 
-/// Writes the application state's file. A failure is only logged.
+/// Writes the application state's file. A failure stops nothing: it is logged, and noted in `SaveFailures`.
 class SaveApplicationState final : public InstantState {
 public:
     static void Save();

@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(errno)));
+    const int reason = errno;
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(reason)),
+                    std::error_code(reason, std::generic_category()));
 }
 
 bool WriteAll(const Descriptor& file, std::string_view data) {
@@ -49,12 +51,16 @@ std::vector<std::uint8_t> Files::ReadBytes(const fs::path& path) {
 
 void Files::WriteWhole(const fs::path& path, std::string_view text) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code reportedByOpen;
-    fs::create_directories(folder, reportedByOpen);
+    std::error_code folderError;
+    fs::create_directories(folder, folderError);
 
     const fs::path temporary = path.string() + ".tmp";
     const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!file) Fail("write", path);
+    if (!file) {
+        // A folder that could not be made says more than the file that is then missing from it.
+        if (errno == ENOENT && folderError) errno = folderError.value();
+        Fail("write", path);
+    }
     if (!WriteAll(file, text) || fsync(file.Get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         unlink(temporary.c_str());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine {
@@ -13,7 +14,15 @@ namespace Engine {
 /// A file could not be read or written. The message names the file and the reason.
 class FileError final : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::error_code reason = {})
+        : std::runtime_error(message), reason(reason) {}
+
+    /// What the system said, where it said anything: a full disk and a folder that can't be written call for
+    /// different advice.
+    std::error_code Reason() const { return reason; }
+
+private:
+    std::error_code reason;
 };
 
 /// Whole-file reading and writing. Every function throws `FileError` when it fails.

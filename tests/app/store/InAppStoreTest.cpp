@@ -3,6 +3,7 @@
 #include "app/analytics/PlayerStanding.h"
 #include "app/cycle/GameCycleController.h"
 #include "app/saves/AllSavesController.h"
+#include "app/saves/SaveFailures.h"
 #include "app/store/InAppStoreListener.h"
 #include "app/store/Products.h"
 #include "game/GameTest.h"
@@ -153,17 +154,21 @@ TEST_F(InAppStore, AReloadBeforeThePurchasesSaveGrantsItInTheLoadedGame) {
     EXPECT_EQ(GemsGainedAfterTwoCrashes(), packGems);
 }
 
-TEST_F(InAppStore, APurchaseWhoseSaveFailsStaysPending) {
+TEST_F(InAppStore, APurchaseWhoseSaveFailsStaysPendingUntilASaveHoldsIt) {
     const fs::path obstacle = AllSavesController::PathOf("autosave").string() + ".tmp";
     fs::create_directory(obstacle);
     Buy(Pack);
     EXPECT_THAT(log.Take(), Not(IsEmpty()));
+    EXPECT_EQ(Use<SaveFailures>().Failure().Value(), SaveFailure::Unknown);
     Use<StoreService>().RedeliverPendingPurchases();
     game->Wait(0.5);
     EXPECT_EQ(GemsGained(), packGems);
     EXPECT_TRUE(App::InApps().GetProduct(Pack)->HasReceipt());
 
     fs::remove(obstacle);
+    // The game tries again by itself.
+    game->Wait(61);
+    EXPECT_FALSE(App::InApps().GetProduct(Pack)->HasReceipt());
     EXPECT_EQ(GemsGainedAfterTwoCrashes(), packGems);
 }
 
