@@ -4,10 +4,12 @@
 
 #include "app/cloud/AndroidPGSMeta.h"
 #include "app/saves/SaveController.h"
+#include "app/saves/SaveFile.h"
 #include "core/entities/Dimension.h"
 #include "core/serialization/BinarySerializer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 
 namespace Project {
 
@@ -37,7 +39,7 @@ void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
         for (int number = 1;; ++number) {
             const fs::path copy = original.string() + (number == 1 ? "" : fmt::format(".{}", number)) + ".damaged";
             if (!fs::exists(copy)) return BinarySerializer::SaveToFile(copy, bytes);
-            if (BinarySerializer::ReadFile(copy) == bytes) return;
+            if (fs::file_size(copy) == bytes.size() && SaveFile::Read(copy) == bytes) return;
         }
     } catch (const std::exception& error) {
         Log::Error("No copy of a damaged save could be kept: {}", error.what());
@@ -45,7 +47,16 @@ void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
 }
 
 void KeepDamagedFile(const fs::path& file) {
-    KeepDamaged(file, [&] { return BinarySerializer::ReadFile(file); });
+    std::error_code error;
+    if (const std::uintmax_t size = fs::file_size(file, error); error || size <= SaveFile::MaxSize) {
+        return KeepDamaged(file, [&] { return SaveFile::Read(file); });
+    }
+    // Too large to be copied, or even read: moved aside whole, where it no longer stands in for a save.
+    try {
+        Files::SetAside(file);
+    } catch (const FileError& failure) {
+        Log::Error("A damaged save could not be moved aside: {}", failure.what());
+    }
 }
 
 } // namespace
@@ -84,7 +95,9 @@ void AllSavesController::RefreshSaves() {
 
 void AllSavesController::ScanSave(const fs::path& file) {
     try {
-        const EntityPtr meta = BinarySerializer::LoadFromFile<Entity>(file);
+        // A file is read whole so that damage anywhere in it keeps it off the list, and the chain goes on without it.
+        const Bytes bytes = SaveFile::Read(file);
+        const EntityPtr meta = BinarySerializer::LoadFromBytes<Entity>(SaveFile::Open(bytes).stream);
         if (meta->Type() != TypeAlias::SaveController) throw SerializationError("The file is no save");
         entity->GetDimension().AddEntity(meta);
         const auto save = meta->GetMainController<SaveController>();
@@ -107,7 +120,12 @@ void AllSavesController::SaveToBackup(const ISaveMeta& save) {
     const auto* local = dynamic_cast<const SaveController*>(&save);
     if (!local) return;
     try {
-        BinarySerializer::SaveToFile(PathOf(BackupName), BinarySerializer::ReadFile(local->SavePath()));
+        // Only what reads as a whole save replaces the backup; the file may have changed since it loaded.
+        const Bytes bytes = SaveFile::Read(local->SavePath());
+        if (!SaveFile::Open(bytes).sealed) {
+            if (SaveData::FromBytes(bytes).error) throw SerializationError("It no longer reads as a save");
+        }
+        BinarySerializer::SaveToFile(PathOf(BackupName), bytes);
     } catch (const std::exception& error) {
         Log::Error("The backup could not be written: {}", error.what());
     }
@@ -118,7 +136,7 @@ void AllSavesController::KeepDamagedCopy(const ISaveMeta& save) {
     if (const auto* local = dynamic_cast<const SaveController*>(&save)) {
         KeepDamagedFile(local->SavePath());
     } else if (const auto* cloud = dynamic_cast<const AndroidPGSMeta*>(&save)) {
-        KeepDamaged(PathOf("cloud"), [cloud] { return cloud->Data(); });
+        if (cloud->Data().size() <= SaveFile::MaxSize) KeepDamaged(PathOf("cloud"), [cloud] { return cloud->Data(); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/saves/AllSavesController.h"
 #include "app/saves/Patches.h"
 #include "app/saves/SaveController.h"
+#include "app/saves/SaveFile.h"
 #include "app/session/GameState.h"
 #include "app/session/SessionController.h"
 #include "core/assets/AssetSystem.h"
@@ -54,7 +55,7 @@ void CreateSaveState::Enter(IStackStateMachine& machine) {
     AllSavesController& saves = App::AllSavesController();
     Bytes bytes;
     try {
-        bytes = BinarySerializer::GetBytes({&save->GetEntity(), gameState.get()});
+        bytes = SaveFile::Seal(BinarySerializer::GetBytes({&save->GetEntity(), gameState.get()}));
         BinarySerializer::SaveToFile(save->SavePath(), bytes);
     } catch (const std::exception& error) {
         Log::Error("The game could not be saved: {}", error.what());
