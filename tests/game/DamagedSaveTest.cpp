@@ -127,6 +127,9 @@ TEST_F(DamagedSaveTest, EachChangedByteLoadsTheSameGameOrTheBackup) {
         EXPECT_EQ(Gems(), backupGems) << "byte " << at;
         EXPECT_EQ(Files::ReadBytes(SaveFile("backup.sav")), backup);
         EXPECT_EQ(Files::ReadBytes(SaveFile("autosave.sav.damaged")), damaged);
+        // Met again at the next launch, it is kept no second time.
+        Launch();
+        EXPECT_FALSE(fs::exists(SaveFile("autosave.sav.2.damaged")));
         RemoveDamagedCopies();
         log.Take();
     }

@@ -1,6 +1,9 @@
 #include "app/saves/AllSavesController.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
 
 #include "app/cloud/AndroidPGSMeta.h"
 #include "app/saves/SaveController.h"
@@ -32,6 +35,19 @@ std::vector<fs::path> FindSaveFiles(const fs::path& folder) {
     return files;
 }
 
+/// Compared piece by piece, so that no more than the one file is held.
+bool HoldsTheSame(const fs::path& file, std::span<const std::uint8_t> bytes) {
+    std::error_code error;
+    if (fs::file_size(file, error) != bytes.size() || error) return false;
+    std::ifstream stream(file, std::ios::binary);
+    std::array<char, 16384> piece;
+    while (!bytes.empty() && stream.read(piece.data(), std::min(piece.size(), bytes.size()))) {
+        if (std::memcmp(piece.data(), bytes.data(), stream.gcount()) != 0) return false;
+        bytes = bytes.subspan(stream.gcount());
+    }
+    return bytes.empty();
+}
+
 /// The same damage is met at every start until a new save replaces it, but is kept only once.
 void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
     try {
@@ -39,7 +55,7 @@ void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
         for (int number = 1;; ++number) {
             const fs::path copy = original.string() + (number == 1 ? "" : fmt::format(".{}", number)) + ".damaged";
             if (!fs::exists(copy)) return BinarySerializer::SaveToFile(copy, bytes);
-            if (fs::file_size(copy) == bytes.size() && SaveFile::Read(copy) == bytes) return;
+            if (HoldsTheSame(copy, bytes)) return;
         }
     } catch (const std::exception& error) {
         Log::Error("No copy of a damaged save could be kept: {}", error.what());
