@@ -11,8 +11,9 @@
 /// builds wrote end with the stream, and load as they always have.
 namespace Project::SaveFile {
 
-/// A built-up game in the last city, after two weeks of play, saves in about 4 KB. Nothing in a save grows with play
-/// but a few counters, so a file thousands of times larger is damage, and is refused before it is read.
+/// A save holds the realm's entities, as many as the content has, so it grows little with play: a built-up game in
+/// the last city, after two weeks of play, saves in about 4 KB. A file four thousand times larger is damage, and is
+/// refused before it is read; it is still little enough to read at once on any phone.
 constexpr std::uintmax_t MaxSize = 16 << 20;
 constexpr std::size_t TrailerSize = 16;
 
