@@ -52,7 +52,7 @@ protected:
     }
 
     /// The game that a launch would load from the files, as its stream: the registry, the preferred save, and after
-    /// each that fails the next in the chain, but without a session for each. Empty for a new game, null when the
+    /// each that fails the next in the chain, but without playing each. Empty for a new game, null when the
     /// launch would stop.
     static std::optional<Bytes> WhatALaunchLoads() {
         AllSavesController& saves = App::AllSavesController();
