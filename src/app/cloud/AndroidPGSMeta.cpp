@@ -1,5 +1,6 @@
 #include "app/cloud/AndroidPGSMeta.h"
 
+#include "app/saves/SaveFile.h"
 #include "core/entities/Entity.h"
 #include "core/serialization/BinarySerializer.h"
 #include "core/serialization/Versions.h"
@@ -9,7 +10,8 @@ namespace Project {
 
 AndroidPGSMeta::AndroidPGSMeta(std::vector<std::uint8_t> bytes) : data(std::move(bytes)) {
     try {
-        const auto meta = BinarySerializer::LoadFromBytes<Entity>(data);
+        // A cloud save with a damaged trailer is passed over as one with a damaged head.
+        const auto meta = BinarySerializer::LoadFromBytes<Entity>(SaveFile::Open(data).stream);
         version = meta->Require<VersionComponent>()->AppVersion();
         totalTimePlayed = meta->Require<TimeSpanComponent>()->timeSpan;
     } catch (const std::exception&) {

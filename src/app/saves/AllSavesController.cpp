@@ -1,13 +1,18 @@
 #include "app/saves/AllSavesController.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
 
 #include "app/cloud/AndroidPGSMeta.h"
 #include "app/saves/SaveController.h"
+#include "app/saves/SaveFile.h"
 #include "core/entities/Dimension.h"
 #include "core/serialization/BinarySerializer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 
 namespace Project {
 
@@ -30,6 +35,19 @@ std::vector<fs::path> FindSaveFiles(const fs::path& folder) {
     return files;
 }
 
+/// Compared piece by piece, so that no more than the one file is held.
+bool HoldsTheSame(const fs::path& file, std::span<const std::uint8_t> bytes) {
+    std::error_code error;
+    if (fs::file_size(file, error) != bytes.size() || error) return false;
+    std::ifstream stream(file, std::ios::binary);
+    std::array<char, 16384> piece;
+    while (!bytes.empty() && stream.read(piece.data(), std::min(piece.size(), bytes.size()))) {
+        if (std::memcmp(piece.data(), bytes.data(), stream.gcount()) != 0) return false;
+        bytes = bytes.subspan(stream.gcount());
+    }
+    return bytes.empty();
+}
+
 /// The same damage is met at every start until a new save replaces it, but is kept only once.
 void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
     try {
@@ -37,7 +55,7 @@ void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
         for (int number = 1;; ++number) {
             const fs::path copy = original.string() + (number == 1 ? "" : fmt::format(".{}", number)) + ".damaged";
             if (!fs::exists(copy)) return BinarySerializer::SaveToFile(copy, bytes);
-            if (BinarySerializer::ReadFile(copy) == bytes) return;
+            if (HoldsTheSame(copy, bytes)) return;
         }
     } catch (const std::exception& error) {
         Log::Error("No copy of a damaged save could be kept: {}", error.what());
@@ -45,7 +63,16 @@ void KeepDamaged(const fs::path& original, const std::function<Bytes()>& read) {
 }
 
 void KeepDamagedFile(const fs::path& file) {
-    KeepDamaged(file, [&] { return BinarySerializer::ReadFile(file); });
+    std::error_code error;
+    if (const std::uintmax_t size = fs::file_size(file, error); error || size <= SaveFile::MaxSize) {
+        return KeepDamaged(file, [&] { return SaveFile::Read(file); });
+    }
+    // Too large to be copied, or even read: moved aside whole, where it no longer stands in for a save.
+    try {
+        Files::SetAside(file);
+    } catch (const FileError& failure) {
+        Log::Error("A damaged save could not be moved aside: {}", failure.what());
+    }
 }
 
 } // namespace
@@ -84,7 +111,9 @@ void AllSavesController::RefreshSaves() {
 
 void AllSavesController::ScanSave(const fs::path& file) {
     try {
-        const EntityPtr meta = BinarySerializer::LoadFromFile<Entity>(file);
+        // A file is read whole so that damage anywhere in it keeps it off the list, and the chain goes on without it.
+        const Bytes bytes = SaveFile::Read(file);
+        const EntityPtr meta = BinarySerializer::LoadFromBytes<Entity>(SaveFile::Open(bytes).stream);
         if (meta->Type() != TypeAlias::SaveController) throw SerializationError("The file is no save");
         entity->GetDimension().AddEntity(meta);
         const auto save = meta->GetMainController<SaveController>();
@@ -107,7 +136,12 @@ void AllSavesController::SaveToBackup(const ISaveMeta& save) {
     const auto* local = dynamic_cast<const SaveController*>(&save);
     if (!local) return;
     try {
-        BinarySerializer::SaveToFile(PathOf(BackupName), BinarySerializer::ReadFile(local->SavePath()));
+        // Only what reads as a whole save replaces the backup; the file may have changed since it loaded.
+        const Bytes bytes = SaveFile::Read(local->SavePath());
+        if (!SaveFile::Open(bytes).sealed) {
+            if (SaveData::FromBytes(bytes).error) throw SerializationError("It no longer reads as a save");
+        }
+        BinarySerializer::SaveToFile(PathOf(BackupName), bytes);
     } catch (const std::exception& error) {
         Log::Error("The backup could not be written: {}", error.what());
     }
@@ -118,7 +152,7 @@ void AllSavesController::KeepDamagedCopy(const ISaveMeta& save) {
     if (const auto* local = dynamic_cast<const SaveController*>(&save)) {
         KeepDamagedFile(local->SavePath());
     } else if (const auto* cloud = dynamic_cast<const AndroidPGSMeta*>(&save)) {
-        KeepDamaged(PathOf("cloud"), [cloud] { return cloud->Data(); });
+        if (cloud->Data().size() <= SaveFile::MaxSize) KeepDamaged(PathOf("cloud"), [cloud] { return cloud->Data(); });
     }
 }
 

@@ -4,8 +4,9 @@
 
 #include "app/App.h"
 #include "app/saves/AllSavesController.h"
+#include "app/saves/SaveFile.h"
 #include "app/session/GameState.h"
-#include "core/serialization/BinarySerializer.h"
+#include "core/serialization/Binary.h"
 #include "core/serialization/Versions.h"
 #include "core/time/TimeComponents.h"
 #include "engine/base/Log.h"
@@ -24,12 +25,20 @@ SaveData Unreadable(const std::exception& exception) {
     return {.error = BrimbleError::Create(BrimbleErrors::SaveDeserializationException, {}, std::current_exception())};
 }
 
+/// Whatever follows the two objects, other than a trailer that matches, is damage too.
+SaveData ReadObjects(std::span<const std::uint8_t> stream) {
+    BinaryReader reader(stream);
+    reader.ReadContext();
+    SaveData data{reader.Read<EntityPtr>(), reader.Read<std::shared_ptr<GameState>>()};
+    if (reader.BytesLeft() > 0) throw SerializationError(fmt::format("{} bytes follow the game", reader.BytesLeft()));
+    return data;
+}
+
 } // namespace
 
 SaveData SaveData::FromBytes(std::span<const std::uint8_t> bytes) {
     try {
-        auto [meta, gameState] = BinarySerializer::LoadFromBytes<Entity, GameState>(bytes);
-        return {std::move(meta), std::move(gameState)};
+        return ReadObjects(SaveFile::Open(bytes).stream);
     } catch (const std::exception& exception) {
         return Unreadable(exception);
     }
@@ -82,12 +91,15 @@ SaveData SaveController::ReadSaveData() const {
     if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
         return Failure(BrimbleErrors::NoSaveAtPath, "Нет сейва в " + path.string());
     }
-    if (!App::VersionsController().IsCompatibleSaveVersion(Version())) {
-        return Failure(BrimbleErrors::IncompatibleSave,
-                       fmt::format("Current v{}; Save v{}", App::Version(), Version()));
-    }
     try {
-        return SaveData::FromBytes(BinarySerializer::ReadFile(path));
+        const Bytes file = SaveFile::Read(path);
+        // Damage to the version would pass for a newer game, so the trailer is checked first.
+        const SaveFile::Content content = SaveFile::Open(file);
+        if (!App::VersionsController().IsCompatibleSaveVersion(Version())) {
+            return Failure(BrimbleErrors::IncompatibleSave,
+                           fmt::format("Current v{}; Save v{}", App::Version(), Version()));
+        }
+        return ReadObjects(content.stream);
     } catch (const std::exception& exception) {
         return Unreadable(exception);
     }

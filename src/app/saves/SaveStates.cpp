@@ -8,6 +8,7 @@
 #include "app/saves/Patches.h"
 #include "app/saves/SaveController.h"
 #include "app/saves/SaveFailures.h"
+#include "app/saves/SaveFile.h"
 #include "app/session/GameState.h"
 #include "app/session/SessionController.h"
 #include "core/assets/AssetSystem.h"
@@ -57,7 +58,7 @@ void CreateSaveState::Enter(IStackStateMachine& machine) {
     const bool isAutoSave = localFileName == AllSavesController::AutoSaveName;
     Bytes bytes;
     try {
-        bytes = BinarySerializer::GetBytes({&save->GetEntity(), gameState.get()});
+        bytes = SaveFile::Seal(BinarySerializer::GetBytes({&save->GetEntity(), gameState.get()}));
         BinarySerializer::SaveToFile(save->SavePath(), bytes);
     } catch (const std::exception& error) {
         Log::Error("The game could not be saved: {}", error.what());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,9 +45,25 @@ std::string Files::ReadText(const fs::path& path) {
     return text;
 }
 
-std::vector<std::uint8_t> Files::ReadBytes(const fs::path& path) {
-    const std::string text = ReadText(path);
-    return {text.begin(), text.end()};
+std::vector<std::uint8_t> Files::ReadBytes(const fs::path& path, std::uintmax_t maxSize) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0) Fail("read", path);
+    const auto tooLarge = [&] {
+        return FileError(fmt::format("Cannot read {}: it is larger than {} bytes", path.string(), maxSize));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize) throw tooLarge();
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(status.st_size);
+    std::uint8_t buffer[16384];
+    while (const ssize_t count = read(file.Get(), buffer, sizeof buffer)) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count <= 0) continue;
+        // The file may have grown since it was measured.
+        if (bytes.size() + count > maxSize) throw tooLarge();
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+    return bytes;
 }
 
 void Files::WriteWhole(const fs::path& path, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -29,7 +30,9 @@ private:
 namespace Files {
 
 std::string ReadText(const std::filesystem::path& path);
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+/// A file larger than `maxSize` is refused before it is read, so that no more memory is taken than the file holds.
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path,
+                                    std::uintmax_t maxSize = std::numeric_limits<std::uintmax_t>::max());
 
 /// Writes the file whole or not at all: after a failure or a power cut it holds either the old or the new content.
 /// Missing folders are created.
