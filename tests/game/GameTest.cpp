@@ -98,4 +98,19 @@ std::vector<std::string> GameTest::TakeDesignEvents() {
     return names;
 }
 
+std::vector<std::string> GameTest::TakeFaults() {
+    std::vector<std::string> faults;
+    for (std::string& line : log.Take()) {
+        if (line == "Все стойла заняты, гость пойдет пешком") {
+            ++ridersOnFoot;
+        } else if (line == "Гость нигде не припарковался, уйдет пешком" && ridersOnFoot > 0) {
+            // A rider who leaves without a horse is a fault only if he came on one.
+            --ridersOnFoot;
+        } else {
+            faults.push_back(std::move(line));
+        }
+    }
+    return faults;
+}
+
 } // namespace Testing

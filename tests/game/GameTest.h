@@ -28,6 +28,9 @@ protected:
     std::vector<nlohmann::json> TakeReports(const std::string& service);
     /// The names of the design events among the reports to GameAnalytics.
     std::vector<std::string> TakeDesignEvents();
+    /// The error lines since they were last taken, less those that ordinary play logs: a rider who finds every
+    /// stall taken walks in, and so walks out, and says so each time.
+    std::vector<std::string> TakeFaults();
 
     /// Whether a launch has the splash, and a new game the first city's lessons.
     bool asShipped = false;
@@ -38,6 +41,7 @@ protected:
 
 private:
     std::map<std::string, std::size_t> reportsTaken;
+    int ridersOnFoot = 0;
 };
 
 } // namespace Testing

@@ -39,7 +39,7 @@ protected:
         game->Quit();
         Kill(3600);
         Launch();
-        ASSERT_THAT(log.Take(), IsEmpty());
+        ASSERT_THAT(TakeFaults(), IsEmpty());
     }
 };
 
@@ -53,7 +53,7 @@ TEST_P(MonkeyTest, AfterRandomInputsTheGameStillTakesInputEarnsAndSaves) {
         if (game->HasQuit()) ++quits, Launch();
     }
     RecordProperty("quits", quits);
-    ASSERT_THAT(log.Take(), IsEmpty());
+    ASSERT_THAT(TakeFaults(), IsEmpty());
 
     Hands hands(*game);
     ASSERT_NO_THROW(hands.GetFree());

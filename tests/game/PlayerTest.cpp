@@ -15,10 +15,7 @@ using namespace testing;
 class PlayerTest : public Testing::GameTest {
 protected:
     PlayerTest() { asShipped = true; }
-    void TearDown() override {
-        // A rider may find every stall taken when he arrives, and walks in instead: the game logs it, and copes.
-        EXPECT_THAT(log.Take(), Each(StrEq("Все стойла заняты, гость пойдет пешком")));
-    }
+    void TearDown() override { EXPECT_THAT(TakeFaults(), IsEmpty()); }
 
     std::vector<Arrival> PlayUntil(int city) {
         std::vector<Arrival> arrivals;

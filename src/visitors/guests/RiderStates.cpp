@@ -39,8 +39,9 @@ StatePtr ShowVanishing(AgentRef agent) {
 
 void ArriveOnHorseState::PerformState(IStackStateMachine& machine) {
     if (!guest.OccupyStall()) {
-        // The generator lets a rider in while a stall is free, but another may take it first. That is no fault.
-        Log::Warning("Все стойла заняты, гость пойдет пешком");
+        // The generator lets a rider in while a stall is free, but another may take it first: his ride has failed,
+        // and he walks in as anyone would.
+        Log::Error("Все стойла заняты, гость пойдет пешком");
         return machine.StateCompleted(*this);
     }
     const SceneObject& start = *Roads().horseSpawnTransform;

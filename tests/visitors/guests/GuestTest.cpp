@@ -97,9 +97,7 @@ TEST_F(GuestTest, ARiderParksPaysDoubleAndRidesOffWhileOneWithoutAStallWalks) {
     const auto rider = Generator().SpawnRider();
     const auto walker = Generator().SpawnRider();
     game->Step(3);
-    // That is no fault of the game's.
-    EXPECT_THAT(log.Take(), testing::IsEmpty());
-    EXPECT_THAT(log.Take(Engine::Log::Level::Warning), ElementsAre("Все стойла заняты, гость пойдет пешком"));
+    EXPECT_THAT(log.Take(), ElementsAre("Все стойла заняты, гость пойдет пешком"));
     EXPECT_EQ(rider->PriceFactor(), 2);
     EXPECT_EQ(walker->PriceFactor(), 1);
 
