@@ -170,7 +170,7 @@ const std::vector<std::string> Relocation{
 };
 
 const std::vector<std::string> PrepareCity{
-    "EmptyState",
+    "ActionState",
     "ActionState",
     "LoadCityState",
     "WaitForFramesState",

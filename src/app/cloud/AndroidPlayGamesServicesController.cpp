@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "app/cloud/AndroidPGSMeta.h"
+#include "app/saves/SaveFile.h"
 #include "core/time/ServerTimeController.h"
 
 namespace Project {
@@ -27,7 +28,7 @@ std::string InvariantText(DateTime time) {
 } // namespace
 
 void AndroidPlayGamesServicesController::Initialize() {
-    Use<GamesService>().Activate({.enableSavedGames = true, .debugLog = true});
+    Use<GamesService>().Activate({.enableSavedGames = true, .debugLog = true, .maxDataSize = SaveFile::MaxSize});
 }
 
 void AndroidPlayGamesServicesController::SignIn(SignInInteractivity mode) {

@@ -1,6 +1,7 @@
 #include "engine/services/FolderGamesService.h"
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr auto SignedInKey = "gamesServiceSignedIn";
 constexpr auto Extension = ".cloudsave";
+/// The metadata line is a few dozen characters; a longer one is no saved game's.
+constexpr std::size_t MaxHeaderSize = 4096;
 
 bool IsNameCharacter(unsigned char c) {
     return std::isalnum(c);
@@ -56,20 +59,23 @@ ISavedGameClient* FolderGamesService::SavedGames() {
 void FolderGamesService::OpenWithAutomaticConflictResolution(const std::string& name, DataSource,
                                                              ConflictResolutionStrategy, Opened callback) {
     SavedGameMetadata metadata;
-    const auto status = Attempt(name, [&] { metadata = LongestPlayed(name).metadata; });
+    const auto status = Attempt(name, [&] { metadata = LongestPlayed(name).second; });
     Frame::AfterFrames(1, [=] { callback(status, metadata); }).AddTo(answers);
 }
 
 void FolderGamesService::ReadBinaryData(const SavedGameMetadata& opened, Read callback) {
     Bytes bytes;
-    const auto status = Attempt(opened.name, [&] { bytes = LongestPlayed(opened.name).bytes; });
+    const auto status = Attempt(opened.name, [&] {
+        const fs::path file = LongestPlayed(opened.name).first;
+        if (auto game = file.empty() ? std::nullopt : ReadFile(file, opened.name)) bytes = std::move(game->bytes);
+    });
     Frame::AfterFrames(1, [=] { callback(status, bytes); }).AddTo(answers);
 }
 
 void FolderGamesService::CommitUpdate(const SavedGameMetadata& updated, Bytes bytes, Committed callback) {
     const auto status = Attempt(updated.name, [&] {
         const fs::path file = folder / (updated.name + Extension);
-        if (fs::exists(file) && !ReadFile(file, updated.name)) Files::SetAside(file);
+        if (fs::exists(file) && !ReadMetadata(file, updated.name)) Files::SetAside(file);
         const nlohmann::json header{
             {"playedTime", updated.playedTime}, {"description", updated.description}, {"size", bytes.size()}};
         Files::WriteWhole(file, header.dump() + '\n' + std::string(bytes.begin(), bytes.end()));
@@ -89,20 +95,44 @@ SavedGameRequestStatus FolderGamesService::Attempt(const std::string& name, cons
     }
 }
 
-FolderGamesService::SavedGame FolderGamesService::LongestPlayed(const std::string& name) const {
-    SavedGame best = ReadFile(folder / (name + Extension), name).value_or(SavedGame{{name}});
-    if (!fs::exists(folder)) return best;
+std::pair<fs::path, SavedGameMetadata> FolderGamesService::LongestPlayed(const std::string& name) const {
+    fs::path bestFile = folder / (name + Extension);
+    auto best = ReadMetadata(bestFile, name);
+    if (!best) bestFile.clear();
+    if (!fs::exists(folder)) return {bestFile, best.value_or(SavedGameMetadata{name})};
     for (const fs::path& file : fs::directory_iterator(folder)) {
-        auto copy = IsVersionOf(file, name) ? ReadFile(file, name) : std::nullopt;
-        if (copy && copy->metadata.playedTime > best.metadata.playedTime) best = std::move(*copy);
+        const auto copy = IsVersionOf(file, name) ? ReadMetadata(file, name) : std::nullopt;
+        if (copy && (!best || copy->playedTime > best->playedTime)) {
+            best = copy;
+            bestFile = file;
+        }
     }
-    return best;
+    return {bestFile, best.value_or(SavedGameMetadata{name})};
+}
+
+std::optional<SavedGameMetadata> FolderGamesService::ReadMetadata(const fs::path& file, const std::string& name) const {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    const std::uintmax_t fileSize = fs::file_size(file, error);
+    std::ifstream stream(file, std::ios::binary);
+    std::string line(MaxHeaderSize, '\0');
+    stream.getline(line.data(), static_cast<std::streamsize>(line.size()));
+    if (error || !stream || stream.eof()) return std::nullopt;
+    line.resize(static_cast<std::size_t>(stream.gcount()) - 1);
+    try {
+        const auto header = nlohmann::json::parse(line);
+        const std::uintmax_t size = header.at("size");
+        if (size > configuration.maxDataSize || fileSize != line.size() + 1 + size) return std::nullopt;
+        return SavedGameMetadata{name, header.at("playedTime"), header.at("description")};
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<FolderGamesService::SavedGame> FolderGamesService::ReadFile(const fs::path& file,
-                                                                          const std::string& name) {
-    if (!fs::is_regular_file(file)) return std::nullopt;
-    const Bytes content = Files::ReadBytes(file);
+                                                                          const std::string& name) const {
+    if (!ReadMetadata(file, name)) return std::nullopt;
+    const Bytes content = Files::ReadBytes(file, configuration.maxDataSize + MaxHeaderSize);
     const auto lineEnd = std::ranges::find(content, '\n');
     if (lineEnd == content.end()) return std::nullopt;
     try {

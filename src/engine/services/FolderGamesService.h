@@ -32,9 +32,12 @@ private:
 
     /// Does the work now, if it may be done, and says how it went.
     SavedGameRequestStatus Attempt(const std::string& name, const std::function<void()>& work) const;
-    /// Of the saved game and the copies that syncing made of it in a conflict, the one played longest.
-    SavedGame LongestPlayed(const std::string& name) const;
-    static std::optional<SavedGame> ReadFile(const std::filesystem::path& file, const std::string& name);
+    /// Of the saved game and the copies that syncing made of it in a conflict, the file of the one played longest,
+    /// with its metadata; only the metadata of each is read.
+    std::pair<std::filesystem::path, SavedGameMetadata> LongestPlayed(const std::string& name) const;
+    /// The metadata of a whole saved game's file, whose bytes are as many as it says and no more than allowed.
+    std::optional<SavedGameMetadata> ReadMetadata(const std::filesystem::path& file, const std::string& name) const;
+    std::optional<SavedGame> ReadFile(const std::filesystem::path& file, const std::string& name) const;
 
     std::filesystem::path folder;
     Configuration configuration;

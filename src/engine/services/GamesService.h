@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     struct Configuration {
         bool enableSavedGames = false;
         bool debugLog = false;
+        /// A saved game larger than this is damage, and is passed over without being read.
+        std::uintmax_t maxDataSize = std::numeric_limits<std::uintmax_t>::max();
     };
 
     /// Configures the service and makes it the platform's social provider.

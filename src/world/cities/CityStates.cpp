@@ -112,7 +112,7 @@ void UnloadCity() {
 
 void PrepareCurrentCityState::Enter(IStackStateMachine& machine) {
     machine.ReplaceState({
-        State<EmptyState>(),
+        State<ActionState>([] {}),
         State<ActionState>(ResetTutorial),
         State<City::LoadCityState>(),
         State<WaitForFramesState>(2),
@@ -140,9 +140,10 @@ void UnloadCurrentCityState::Enter(IStackStateMachine& machine) {
         State<PreUnloadCityState>(DimensionName::GameTemp),
         State<PreUnloadCityState>(DimensionName::Realm1),
         DisableAll(DimensionName::GameTemp, /*destroyEntities*/ true, {TypeAlias::Guest}),
-        DisableAll(DimensionName::GameTemp, destroyEntities,
-                   {TypeAlias::Scenario, TypeAlias::GuestGenerator, TypeAlias::GalleyWithGladiators,
-                    TypeAlias::PatronMechanicController, TypeAlias::LambMechanic, TypeAlias::DoggoMechanic}),
+        DisableAll(
+            DimensionName::GameTemp, destroyEntities,
+            {TypeAlias::Scenario, TypeAlias::GuestGenerator, TypeAlias::GalleyWithGladiators, TypeAlias::PatronAgent,
+             TypeAlias::PatronMechanicController, TypeAlias::LambMechanic, TypeAlias::DoggoMechanic}),
         DisableAll(DimensionName::Realm1, destroyEntities,
                    {TypeAlias::Scenario, TypeAlias::Marketing, TypeAlias::Parking, TypeAlias::Entrance,
                     TypeAlias::EntranceZone, TypeAlias::LockersRoom, TypeAlias::LocationInstance,

@@ -20,9 +20,10 @@ class LocalServices : public Testing::EngineTest {
 protected:
     static fs::path InData(std::string_view name) { return Use<DataFolder>().Path() / name; }
 
-    bool SignIn(FolderGamesService& service, SignInInteractivity mode) {
+    bool SignIn(FolderGamesService& service, SignInInteractivity mode,
+                GamesService::Configuration configuration = {.enableSavedGames = true}) {
         std::optional<SignInStatus> answer;
-        service.Activate({.enableSavedGames = true});
+        service.Activate(configuration);
         service.Authenticate(mode, [&](SignInStatus status) { answer = status; });
         EXPECT_FALSE(answer);
         RunFrames();
@@ -92,6 +93,23 @@ TEST_F(LocalServices, OfConflictingCloudSavesTheLongestPlayedIsReadAndADamagedOn
 
     Commit(client, "../Escaped", 1, "no");
     EXPECT_FALSE(fs::exists(InData("Escaped.cloudsave")));
+}
+
+TEST_F(LocalServices, ACloudSaveLargerThanAllowedIsPassedOverUnread) {
+    FolderGamesService service;
+    SignIn(service, SignInInteractivity::CanPromptAlways, {.enableSavedGames = true, .maxDataSize = 64});
+    ISavedGameClient& client = *service.SavedGames();
+    Commit(client, "Slot", 10, "kept");
+
+    const auto copy = [](std::string_view name, std::uintmax_t size) {
+        const fs::path file = InData(fmt::format("Cloud/{}.cloudsave", name));
+        const std::string header = nlohmann::json{{"playedTime", 99}, {"description", ""}, {"size", size}}.dump();
+        Files::WriteWhole(file, header + '\n');
+        fs::resize_file(file, header.size() + 1 + size);
+    };
+    copy("Slot (conflicted copy)", std::uintmax_t(2) << 30);
+    copy("Slot.sync-conflict-1", 65);
+    EXPECT_EQ(Read(client, "Slot"), "kept");
 }
 
 TEST_F(LocalServices, TheLedgerRemembersOnlyWhatItCouldWrite) {
