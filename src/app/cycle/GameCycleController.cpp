@@ -198,7 +198,11 @@ void GameCycleController::HotLoadGame(std::shared_ptr<ISaveMeta> saveMeta) {
     };
     const StateList handOver{
         State<GenerateGymGuests>(),
-        State<ActionState>([] { Game::OfflineIncomeController().OnGameLoaded(); }),
+        State<ActionState>([this] {
+            OfflineIncomeController& offlineIncome = Game::OfflineIncomeController();
+            if (const auto began = std::exchange(absenceBegan, std::nullopt)) offlineIncome.SetLastOnline(*began);
+            offlineIncome.OnGameLoaded();
+        }),
         State<ShowUiElements>(UiElementType::WelcomeBack | UiElementType::GameView, saveMeta),
         State<WaitForFramesState>(5),
         State<HideUiState>(UiElementType::Loading),
@@ -215,6 +219,7 @@ void GameCycleController::HotLoadGame(std::shared_ptr<ISaveMeta> saveMeta) {
 }
 
 void GameCycleController::OnLoadEnded(const std::shared_ptr<ISaveMeta>& saveMeta, std::optional<BrimbleError> error) {
+    absenceBegan.reset();
     if (!error) {
         if (!saveMeta->IsBackup()) App::AllSavesController().SaveToBackup(*saveMeta);
         return;
@@ -259,8 +264,13 @@ void GameCycleController::OnFocusRegained() {
     if (!std::exchange(lostFocusInGame, false) || wasInVideo) return;
     const TimeSpan away = ServerTimeController::Now() - lostFocusTime;
     if (away.TotalSeconds() <= App::AppConfig().maxInactiveTimeBeforeReload) return;
-    // A reload would bring back the last file that could be written, and drop everything played since.
-    if (Use<SaveFailures>().IsGameUnsaved()) return TryCreateAutoSave(false, false);
+    if (Use<SaveFailures>().IsGameUnsaved()) {
+        // A reload would bring back the last file that could be written, and drop everything played since. So the
+        // game is written first and loaded only once a file holds it, which keeps the absence that it is paid for.
+        TryCreateAutoSave(false, false);
+        if (Use<SaveFailures>().IsGameUnsaved()) return;
+        absenceBegan = lostFocusTime;
+    }
     Continue();
 }
 

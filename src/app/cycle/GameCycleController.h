@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/cycle/GuardedFlow.h"
@@ -74,6 +75,8 @@ private:
 
     std::shared_ptr<GameCycleComponent> gameCycleComponent;
     DateTime lostFocusTime;
+    /// When the absence that a reload pays for began, where the save that began it could not be written.
+    std::optional<DateTime> absenceBegan;
     bool lostFocusInGame = false;
     bool dontLoadOnFocus = false;
     bool isSaveForbidden = false;

@@ -119,9 +119,12 @@ void AllSavesController::ScanSave(const fs::path& file) {
         const auto save = meta->GetMainController<SaveController>();
         save->SetSavePath(file);
         AddSave(save);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // Only these two are ever written over.
-        if (file == PathOf(AutoSaveName) || file == PathOf(BackupName)) KeepDamagedFile(file);
+        if (file == PathOf(AutoSaveName) || file == PathOf(BackupName)) {
+            Log::Warning("{} can't be read, and is passed over: {}", file.filename().string(), error.what());
+            KeepDamagedFile(file);
+        }
     }
 }
 

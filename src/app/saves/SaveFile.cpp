@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "engine/platform/Files.h"
 
@@ -39,14 +39,13 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 
 template <class T>
 void Append(Bytes& bytes, T value) {
-    const auto* first = reinterpret_cast<const std::uint8_t*>(&value);
-    bytes.insert(bytes.end(), first, first + sizeof value);
+    for (std::size_t i = 0; i < sizeof value; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 template <class T>
 T ReadAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    T value;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof value; ++i) value |= static_cast<T>(bytes[offset + i]) << (8 * i);
     return value;
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/AppServices.h"
 #include "app/saves/SaveFailures.h"
+#include "app/saves/SaveFile.h"
 #include "core/entities/CoreComponents.h"
 #include "core/serialization/BinarySerializer.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 namespace Project {
 
@@ -25,7 +27,9 @@ void CheckUserData(const Dimension& application) {
 std::shared_ptr<ApplicationState> TryLoad() {
     try {
         const auto path = App::UserDataPath();
-        if (std::filesystem::exists(path)) return BinarySerializer::LoadFromFile<ApplicationState>(path);
+        // It holds less than a save, so what a save may not outgrow is plenty for it too.
+        if (std::filesystem::exists(path))
+            return BinarySerializer::LoadFromBytes<ApplicationState>(Files::ReadBytes(path, SaveFile::MaxSize));
     } catch (const std::exception& error) {
         Log::Error(
             "Не удается загрузить ApplicationState, скорее всего сейв был произведен в устаревшей версии игры. {}",

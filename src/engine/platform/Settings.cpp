@@ -161,7 +161,8 @@ void Settings::Load(const fs::path& file, std::span<const std::string> languages
     const Node root(json, file.string());
     Fields::Of(*this).Read(root);
 
-    if (!language.empty() && std::ranges::find(languages, language) == languages.end()) {
+    // Left out, the language is the system's; given, even empty, it must be one that the game has.
+    if (json.contains("language") && std::ranges::find(languages, language) == languages.end()) {
         root["language"].Fail(fmt::format("expected one of \"{}\"", fmt::join(languages, "\", \"")));
     }
 

@@ -69,7 +69,7 @@ void FolderGamesService::ReadBinaryData(const SavedGameMetadata& opened, Read ca
         const fs::path file = LongestPlayed(opened.name).first;
         if (auto game = file.empty() ? std::nullopt : ReadFile(file, opened.name)) bytes = std::move(game->bytes);
     });
-    Frame::AfterFrames(1, [=] { callback(status, bytes); }).AddTo(answers);
+    Frame::AfterFrames(1, [status, callback, bytes = std::move(bytes)] { callback(status, bytes); }).AddTo(answers);
 }
 
 void FolderGamesService::CommitUpdate(const SavedGameMetadata& updated, Bytes bytes, Committed callback) {
@@ -132,14 +132,16 @@ std::optional<SavedGameMetadata> FolderGamesService::ReadMetadata(const fs::path
 std::optional<FolderGamesService::SavedGame> FolderGamesService::ReadFile(const fs::path& file,
                                                                           const std::string& name) const {
     if (!ReadMetadata(file, name)) return std::nullopt;
-    const Bytes content = Files::ReadBytes(file, configuration.maxDataSize + MaxHeaderSize);
+    Bytes content = Files::ReadBytes(file, configuration.maxDataSize + MaxHeaderSize);
     const auto lineEnd = std::ranges::find(content, '\n');
     if (lineEnd == content.end()) return std::nullopt;
     try {
         const auto header = nlohmann::json::parse(content.begin(), lineEnd);
-        SavedGame game{{name, header.at("playedTime"), header.at("description")}, Bytes(lineEnd + 1, content.end())};
-        if (header.at("size") != game.bytes.size()) return std::nullopt;
-        return game;
+        SavedGameMetadata metadata{name, header.at("playedTime"), header.at("description")};
+        // The bytes stay where they were read, so that a saved game is never held twice.
+        content.erase(content.begin(), lineEnd + 1);
+        if (header.at("size") != content.size()) return std::nullopt;
+        return SavedGame{std::move(metadata), std::move(content)};
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

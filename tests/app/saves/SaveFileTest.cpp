@@ -80,6 +80,25 @@ TEST_F(SaveFileTest, ASoundSaveOfANewerGameStillAsksForAnUpdate) {
     EXPECT_FALSE(fs::exists(SaveFile("autosave.sav.damaged")));
 }
 
+TEST_F(SaveFileTest, ASaveFromBeforeTheTrailerLoadsAsItAlwaysHas) {
+    Launch();
+    Game::GemsController().AddGems(23);
+    ASSERT_TRUE(Autosave());
+    const int gems = Gems();
+    Kill();
+    Bytes old = Files::ReadBytes(SaveFile("autosave.sav"));
+    old.resize(old.size() - SaveFile::TrailerSize);
+    Files::WriteWhole(SaveFile("autosave.sav"), std::span(old));
+
+    Launch();
+    ASSERT_TRUE(Cycle().IsSessionActive());
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(fs::exists(SaveFile("autosave.sav.damaged")));
+    EXPECT_EQ(Files::ReadBytes(SaveFile("backup.sav")), old);
+    ASSERT_TRUE(Autosave());
+    EXPECT_TRUE(SaveFile::Open(Files::ReadBytes(SaveFile("autosave.sav"))).sealed);
+}
+
 /// A save with something after it. Its gems tell it from the backup.
 struct Padding {
     const char* name;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/App.h"
@@ -16,12 +17,14 @@
 #include "game/GameTest.h"
 #include "playtest/driver/Snapshot.h"
 #include "world/money/MoneyController.h"
+#include "world/money/OfflineIncomeController.h"
 
 namespace {
 
 using namespace Project;
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -130,7 +133,11 @@ const BigNumber Played{1.36f, NumberGrade::Trillions};
 class UnwritableSavesTest : public Testing::GameTest, public testing::WithParamInterface<Trouble> {
 protected:
     void SetUp() override {
-        if (const std::string refusal = MountRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+        // CI runs where it can mount, and must not pass these by.
+        if (const std::string refusal = MountRefusal(); !refusal.empty()) {
+            if (std::getenv("CI")) FAIL() << refusal;
+            GTEST_SKIP() << refusal;
+        }
         disk.emplace(folder.Path());
     }
     // The game lets go of its folder before the disk goes.
@@ -194,10 +201,22 @@ TEST_P(UnwritableSavesTest, TheGameSaysWhyItCantSaveAndKeepsWhatIsPlayedUntilItC
     EXPECT_FALSE(IsTelling());
     EXPECT_THAT(log.Take(), IsEmpty());
 
+    // Wrong again as the game goes away and put right before it comes back, the save on its return succeeds, and the
+    // reload from that file pays for the whole absence.
+    GetParam().begin(*disk);
+    game->Away(3600, [&] { GetParam().end(*disk); });
+    game->WaitUntilLoaded();
+    EXPECT_EQ(SessionsCount(), sessions + 1);
+    EXPECT_GE(Coins().ToDouble(), Played.ToDouble());
+    EXPECT_GE(Game::OfflineIncomeController().OfflineDuration().TotalSeconds(), 3590);
+    EXPECT_GT(Game::OfflineIncomeController().OfflineIncome().ToDouble(), 0);
+    EXPECT_EQ(Use<SaveFailures>().Failure().Value(), SaveFailure::None);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("could not be saved")));
+
     // With the save written, a long absence reloads as it always has, and loses nothing.
     game->Away(60);
     game->WaitUntilLoaded();
-    EXPECT_EQ(SessionsCount(), sessions + 1);
+    EXPECT_EQ(SessionsCount(), sessions + 2);
     EXPECT_GE(Coins().ToDouble(), Played.ToDouble());
     Kill();
     Launch();

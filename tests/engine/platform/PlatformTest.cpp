@@ -75,6 +75,7 @@ TEST_F(Platform, FaultySettingsStopWithAMessageThatNamesTheFieldAndNeverQuotesAK
         {R"({"ads": {"available": "no"}})", ".ads.available: expected true or false"},
         {R"({"langauge": "ru"})", ".langauge: unknown key"},
         {R"({"language": "xx"})", ".language: expected one of \"en\", \"ru\""},
+        {R"({"language": ""})", ".language: expected one of \"en\", \"ru\""},
         {R"({"cloudFolder": "Taken"})", ".cloudFolder: expected a folder, and a file stands on its path"},
         {R"({"cloudFolder": "Taken/Cloud"})", ".cloudFolder: expected a folder, and a file stands on its path"},
         {R"({"links": {"privacy": "file:///etc/passwd"}})",

@@ -114,10 +114,11 @@ void Driver::WaitUntilLoaded() {
     if (!WaitUntil(loaded, LongestLoad) && !HasQuit()) throw Failure("the game never finished loading");
 }
 
-void Driver::Away(double seconds) {
+void Driver::Away(double seconds, const std::function<void()>& meanwhile) {
     Use<Input>().ReleaseAll();
     Timed([] { Use<Application>().SetFocused(false); });
     clock.Advance(seconds);
+    if (meanwhile) meanwhile();
     Use<Application>().SetFocused(true);
 }
 

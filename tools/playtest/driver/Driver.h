@@ -67,8 +67,8 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     /// Until no session is loading, or the loading has stopped to ask the player something.
     void WaitUntilLoaded();
-    /// Loses the focus, lets the time pass without frames, and regains it.
-    void Away(double seconds);
+    /// Loses the focus, lets the time pass without frames, and regains it; `meanwhile` runs just before it does.
+    void Away(double seconds, const std::function<void()>& meanwhile = {});
     /// Called after the frame that ends each second of play, whatever the run is doing then. One at a time: it
     /// replaces the one before, and empty stops it.
     void EverySecond(std::function<void()> watcher) { everySecond = std::move(watcher); }
